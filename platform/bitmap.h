@@ -1,0 +1,76 @@
+// A rectangle of 24-bit pixels and every drawing operation the program uses.
+// Pure data: no window is needed, so all of it is testable on small bitmaps.
+//
+// Every operation that writes is clipped twice: to the bitmap and to its clip
+// rectangle (a window's paint handler draws only into the part being repainted).
+// Writes also grow the bitmap's dirty rectangle, which a window presents later.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/color.h"
+#include "platform/geometry.h"
+
+namespace platform {
+
+enum class DrawMode {
+    Opaque,  // every source pixel replaces the one below
+    Keyed,   // source pixels of the key colour (its own bottom-left pixel) leave the surface alone
+};
+
+class Bitmap {
+public:
+    Bitmap() = default;
+    // Throws Error for a negative size or one too large to hold.
+    Bitmap(int width, int height, Color fill = kBlack);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    Size GetSize() const { return Size{width_, height_}; }
+    Rect Bounds() const { return Rect{0, 0, width_, height_}; }
+
+    // How this bitmap draws when drawn onto another surface.
+    DrawMode Mode() const { return mode_; }
+    void SetMode(DrawMode mode) { mode_ = mode; }
+    // The colour of the bottom-left pixel; black for an empty bitmap.
+    Color KeyColor() const;
+
+    // Reading outside the bitmap throws Error; writing outside it, or outside the
+    // clip rectangle, changes nothing.
+    Color Pixel(int x, int y) const;
+    void SetPixel(int x, int y, Color c);
+    void Fill(const Rect& area, Color c);
+
+    // Draws src with its top-left corner at (x, y), at its own size; x and y may be
+    // negative, which cuts one cell out of a larger sheet onto a small bitmap.
+    void Draw(int x, int y, const Bitmap& src, DrawMode mode);
+    void Draw(int x, int y, const Bitmap& src) { Draw(x, y, src, src.Mode()); }
+
+    Rect Clip() const { return clip_; }
+    void SetClip(const Rect& clip) { clip_ = clip.Intersect(Bounds()); }
+    void ResetClip() { clip_ = Bounds(); }
+
+    // The part written since the last call, and forget it.
+    Rect TakeDirty();
+    Rect Dirty() const { return dirty_; }
+
+    const std::uint32_t* Row(int y) const { return words_.data() + static_cast<std::size_t>(y) * width_; }
+    std::uint32_t* MutableRow(int y) { return words_.data() + static_cast<std::size_t>(y) * width_; }
+    const std::vector<std::uint32_t>& Words() const { return words_; }
+
+    // Same size and the same pixels; mode, clip and dirty state do not count.
+    bool SamePixels(const Bitmap& other) const {
+        return width_ == other.width_ && height_ == other.height_ && words_ == other.words_;
+    }
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    DrawMode mode_ = DrawMode::Opaque;
+    Rect clip_{};
+    Rect dirty_{};
+    std::vector<std::uint32_t> words_;
+};
+
+}  // namespace platform

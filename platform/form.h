@@ -1,0 +1,104 @@
+// A window of the program: its frame, its own pixels (the canvas), its hot zones
+// and its handlers. Subclasses are the program's windows; they build their hot
+// zones in their constructor and the application then runs FormCreate once,
+// before the window is ever shown.
+//
+// Drawing is immediate: a handler draws onto Canvas() and the pixels reach the
+// screen before the next wait. A part that needs drawing is first filled with the
+// button-face colour, then FormPaint runs clipped to that part.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/bitmap.h"
+#include "platform/hot_zone.h"
+
+namespace platform {
+
+class Application;
+
+enum class FormKind {
+    Screen,  // no border at all, above other programs' windows
+    Framed,  // ordinary resizable frame with title bar, above other programs' windows
+    Holder,  // never shown and has no native window: holds pictures for the others
+};
+
+class Form {
+public:
+    Form(Application& app, FormKind kind);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    // --- handlers, named as the program's windows name them ---
+    virtual void FormCreate() {}
+    virtual void FormPaint() {}
+    virtual void FormDestroy() {}
+    virtual void FormClick() {}
+    virtual void FormKeyPress(char& key) { (void)key; }
+
+    // --- frame; set in FormCreate, before the first showing ---
+    void SetClientSize(int width, int height);
+    // A framed window's size with its frame (title bar and borders included).
+    void SetOuterSize(int width, int height);
+    void SetCaption(const std::string& caption) { caption_ = caption; }
+    const std::string& Caption() const { return caption_; }
+    void SetIcon(const Bitmap& icon) { icon_ = icon; }
+
+    // Visible, in front, active. Showing a shown window only brings it to the front.
+    void Show();
+    // Closing the main window ends the event loop; any other window is hidden.
+    void Close();
+    void Hide();
+    bool Visible() const { return visible_; }
+
+    Bitmap& Canvas() { return canvas_; }
+    const Bitmap& Canvas() const { return canvas_; }
+    // Asks for `area` (the whole client area by default) to be painted again.
+    void Invalidate();
+    void Invalidate(const Rect& area);
+    Rect InvalidArea() const { return invalid_; }
+
+    Application& App() { return app_; }
+    FormKind Kind() const { return kind_; }
+    WindowHandle Handle() const { return handle_; }
+
+protected:
+    // Registers a hot zone (a member of the subclass) with this window.
+    void AddZone(HotZone& zone);
+
+private:
+    friend class Application;
+    void EnsureWindow();
+    void Paint();                         // runs a pending paint, if any
+    void Present();                       // sends what was drawn to the screen
+    void MouseDown(MouseButton button, Point pos, int clicks);
+    void MouseUp(MouseButton button, Point pos);
+    bool HandOver(Point pos) const;
+    HotZone* ZoneAt(Point pos) const;
+
+    Application& app_;
+    FormKind kind_;
+    std::string caption_;
+    Size size_{};
+    bool size_is_outer_ = false;
+    std::optional<Bitmap> icon_;
+    WindowHandle handle_ = kNoWindow;
+    bool visible_ = false;
+    bool shown_before_ = false;
+    Bitmap canvas_;
+    Rect invalid_{};
+    std::vector<HotZone*> zones_;
+
+    // The left press that will turn into a click when released inside its target.
+    struct Capture {
+        HotZone* zone = nullptr;   // nullptr: the window's background
+        bool clicks = false;       // false after the second press of a double click
+    };
+    std::optional<Capture> capture_;
+};
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+// A picture of a library: its stored bytes, its size and how it draws.
+// A BMP is decoded when it is made. A JPEG is decoded at its first draw and the
+// image is kept for every later draw; a copy keeps its own decoded image, so a
+// copy decodes at its own first draw.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/bitmap.h"
+
+namespace platform {
+
+enum class PictureFormat { Bmp, Jpeg };
+
+class Picture {
+public:
+    Picture() = default;
+    Picture(Picture&&) = default;
+    Picture& operator=(Picture&&) = default;
+    // Copying is explicit (Copy), since a copy must not share the decoded image.
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    // The format is told by the bytes. Throws Error naming the picture when the
+    // bytes are not a picture, or when a JPEG is asked to be keyed.
+    static Picture FromBytes(std::string name, std::span<const std::uint8_t> bytes, DrawMode mode);
+
+    const std::string& Name() const { return name_; }
+    PictureFormat Format() const { return format_; }
+    int Width() const { return size_.width; }
+    int Height() const { return size_.height; }
+    DrawMode Mode() const { return mode_; }
+    bool Empty() const { return size_.width == 0; }
+
+    // Draws at its own size with its top-left corner at (x, y), clipped, by its mode.
+    void Draw(Bitmap& dst, int x, int y) const;
+    // The decoded pixels (decoding a JPEG now if it has not been drawn yet).
+    const Bitmap& Pixels() const;
+
+    Picture Copy() const;
+    // How often this picture (not its copies) has been decoded; 1 at most for a JPEG.
+    int DecodeCount() const { return decode_count_; }
+
+private:
+    std::string name_;
+    PictureFormat format_ = PictureFormat::Bmp;
+    DrawMode mode_ = DrawMode::Opaque;
+    Size size_{};
+    std::span<const std::uint8_t> bytes_;
+    mutable std::unique_ptr<Bitmap> decoded_;
+    mutable int decode_count_ = 0;
+};
+
+}  // namespace platform
