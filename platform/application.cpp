@@ -1,1 +1,191 @@
-// filled in soon
+#include "platform/application.h"
+
+#include <algorithm>
+
+#include "platform/timer.h"
+
+namespace platform {
+
+Application::Application(Backend& backend)
+    : backend_(backend), title_(TitleFromProgramPath(backend.ProgramPath())) {}
+
+Application::~Application() { DestroyForms(); }
+
+void Application::Adopt(Form* form, std::function<void()> forget) {
+    forms_.push_back(form);
+    forget_.push_back(std::move(forget));
+}
+
+void Application::DestroyForms() {
+    for (Form* form : forms_) form->Hide();
+    // The last created goes first, so a window may rely on the ones made before it.
+    while (!forms_.empty()) {
+        Form* form = forms_.back();
+        Guarded([form] { form->FormDestroy(); });
+        forget_.back()();
+        forms_.pop_back();
+        forget_.pop_back();
+        std::erase(stacking_, form);
+        if (active_ == form) active_ = nullptr;
+        if (hand_form_ == form) hand_form_ = nullptr;
+        delete form;
+    }
+}
+
+void Application::Activate(Form* form) {
+    std::erase(stacking_, form);
+    stacking_.push_back(form);
+    active_ = form;
+}
+
+void Application::FormHidden(Form* form) {
+    std::erase(stacking_, form);
+    if (active_ == form) active_ = stacking_.empty() ? nullptr : stacking_.back();
+}
+
+void Application::AddTimer(Timer* timer) { timers_.push_back(timer); }
+
+void Application::RemoveTimer(Timer* timer) { std::erase(timers_, timer); }
+
+Form* Application::FormOf(WindowHandle handle) const {
+    if (handle == kNoWindow) return nullptr;
+    for (Form* form : forms_)
+        if (form->Handle() == handle) return form;
+    return nullptr;
+}
+
+template <class F>
+void Application::Guarded(F&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowException(error);
+    }
+}
+
+void Application::ShowException(const std::exception& error) { ShowMessage(error.what()); }
+
+void Application::ShowMessage(const std::string& text) {
+    PresentAll();
+    Form* parent = active_ ? active_ : MainForm();
+    backend_.ShowMessage(parent ? parent->Handle() : kNoWindow, title_, text);
+}
+
+void Application::ShowMainForm() {
+    if (Form* main = MainForm()) main->Show();
+}
+
+int Application::Run() {
+    ShowMainForm();
+    while (!terminated_ && Turn(std::nullopt)) {
+    }
+    DestroyForms();
+    return 0;
+}
+
+void Application::ProcessMessages() { Turn(backend_.NowMs()); }
+
+void Application::RunUntil(std::int64_t until_ms) {
+    while (!terminated_ && backend_.NowMs() < until_ms && Turn(until_ms)) {
+    }
+    if (!terminated_) Turn(backend_.NowMs());
+}
+
+void Application::RunUntilIdle() {
+    while (!terminated_ && Turn(std::nullopt)) {
+    }
+    PresentAll();
+}
+
+bool Application::Turn(std::optional<std::int64_t> stop_at) {
+    PresentAll();
+    std::optional<std::int64_t> deadline = stop_at;
+    for (const Timer* timer : timers_)
+        if (timer->Enabled() && (!deadline || timer->due_ms_ < *deadline)) deadline = timer->due_ms_;
+
+    Event event;
+    const WaitResult result = backend_.WaitEvent(event, deadline);
+    if (result == WaitResult::Idle) return false;
+    if (result == WaitResult::Event) {
+        Dispatch(event);
+        // Everything that queued up meanwhile goes first, in its order, before
+        // any paint or timer.
+        while (!terminated_ && backend_.WaitEvent(event, backend_.NowMs()) == WaitResult::Event) Dispatch(event);
+    }
+    if (terminated_) return false;
+    PaintAll();
+    FireDueTimers();
+    PresentAll();
+    return !terminated_;
+}
+
+void Application::Dispatch(const Event& event) {
+    Form* form = FormOf(event.window);
+    switch (event.kind) {
+        case Event::Kind::MouseDown:
+            if (!form || !form->Visible()) return;
+            Activate(form);
+            Guarded([&] { form->MouseDown(event.button, event.pos, event.clicks); });
+            break;
+        case Event::Kind::MouseUp:
+            if (!form) return;
+            Guarded([&] { form->MouseUp(event.button, event.pos); });
+            break;
+        case Event::Kind::MouseMove: {
+            const bool hand = form && form->Visible() && form->HandOver(event.pos);
+            if (hand != hand_cursor_) {
+                hand_cursor_ = hand;
+                backend_.SetHandCursor(hand);
+            }
+            break;
+        }
+        case Event::Kind::Key: {
+            const std::optional<char> typed = TypedChar(event.key);
+            Form* target = form && form->Visible() ? form : active_;
+            if (!typed || !target || !target->Visible()) return;
+            char key = *typed;
+            Guarded([&] { target->FormKeyPress(key); });
+            break;
+        }
+        case Event::Kind::Expose:
+            if (!form) return;
+            if (event.area.Empty())
+                form->Invalidate();
+            else
+                form->Invalidate(event.area);
+            break;
+        case Event::Kind::CloseRequest:
+            if (form) Guarded([&] { form->Close(); });
+            break;
+        case Event::Kind::Quit:
+            Terminate();
+            break;
+    }
+}
+
+void Application::PaintAll() {
+    for (Form* form : forms_) Guarded([form] { form->Paint(); });
+}
+
+void Application::FireDueTimers() {
+    const std::int64_t now = backend_.NowMs();
+    const std::vector<Timer*> timers = timers_;
+    for (Timer* timer : timers) {
+        if (std::find(timers_.begin(), timers_.end(), timer) == timers_.end()) continue;
+        if (!timer->Enabled() || timer->due_ms_ > now) continue;
+        timer->due_ms_ = now + timer->Interval();
+        if (timer->OnTimer) Guarded([timer] { timer->OnTimer(); });
+        if (terminated_) return;
+    }
+}
+
+void Application::PresentAll() {
+    for (Form* form : forms_) form->Present();
+}
+
+void Application::Wait(int ms) {
+    PresentAll();
+    backend_.Sleep(ms);
+}
+
+}  // namespace platform

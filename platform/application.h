@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +38,7 @@ public:
     void CreateForm(T*& reference) {
         T* form = new T(*this);
         reference = form;
-        Adopt(form);
+        Adopt(form, [&reference] { reference = nullptr; });
         form->FormCreate();
     }
 
@@ -74,7 +76,7 @@ public:
 private:
     friend class Form;
     friend class Timer;
-    void Adopt(Form* form);
+    void Adopt(Form* form, std::function<void()> forget);
     void Activate(Form* form);
     void FormHidden(Form* form);
     void AddTimer(Timer* timer);
@@ -91,6 +93,8 @@ private:
     Backend& backend_;
     std::string title_;
     std::vector<Form*> forms_;
+    std::vector<std::function<void()>> forget_;  // clears each window's program-wide reference
+    std::vector<Form*> stacking_;                // shown windows, the front one last
     std::vector<Timer*> timers_;
     Form* active_ = nullptr;
     Form* hand_form_ = nullptr;

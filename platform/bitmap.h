@@ -21,6 +21,11 @@ enum class DrawMode {
 
 class Bitmap {
 public:
+    // The largest bitmap the layer makes. Far beyond any picture the program
+    // holds; it keeps a damaged header from asking for gigabytes.
+    static constexpr int kMaxSide = 16384;
+    static constexpr std::int64_t kMaxPixels = std::int64_t{1} << 26;
+
     Bitmap() = default;
     // Throws Error for a negative size or one too large to hold.
     Bitmap(int width, int height, Color fill = kBlack);

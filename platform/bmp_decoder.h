@@ -1,4 +1,4 @@
-// Uncompressed Windows bitmaps (40-byte information header; 1, 4 or 24 bits per
+// Uncompressed Windows bitmaps (40-byte information header; 1, 4, 8 or 24 bits per
 // pixel; rows bottom-up or top-down) from bytes held in memory.
 #pragma once
 

@@ -1,1 +1,151 @@
-// filled in soon
+#include "platform/form.h"
+
+#include <algorithm>
+
+#include "platform/application.h"
+
+namespace platform {
+
+Form::Form(Application& app, FormKind kind) : app_(app), kind_(kind) {}
+
+Form::~Form() {
+    if (handle_ != kNoWindow) app_.GetBackend().DestroyWindow(handle_);
+}
+
+void Form::SetClientSize(int width, int height) {
+    size_ = Size{width, height};
+    size_is_outer_ = false;
+    canvas_ = Bitmap(width, height, kButtonFace);
+}
+
+void Form::SetOuterSize(int width, int height) {
+    size_ = Size{width, height};
+    size_is_outer_ = true;
+    canvas_ = Bitmap(width, height, kButtonFace);
+}
+
+void Form::AddZone(HotZone& zone) { zones_.push_back(&zone); }
+
+void Form::EnsureWindow() {
+    if (handle_ != kNoWindow || kind_ == FormKind::Holder) return;
+    Backend& backend = app_.GetBackend();
+    WindowOptions options;
+    const bool main = app_.MainForm() == this;
+    options.title = caption_.empty() && main ? app_.Title() : caption_;
+    options.client = size_;
+    options.framed = kind_ == FormKind::Framed;
+    options.outer_size = size_is_outer_;
+    options.on_top = true;
+    options.taskbar = main;
+    handle_ = backend.CreateWindow(options);
+    if (kind_ == FormKind::Framed) {
+        // The user may make a framed window as large as the screen; its own
+        // pixels must cover whatever size it is given.
+        const Size screen = backend.ScreenSize();
+        canvas_ = Bitmap(std::max(size_.width, screen.width), std::max(size_.height, screen.height), kButtonFace);
+    }
+    if (icon_) backend.SetIcon(handle_, *icon_);
+}
+
+void Form::Show() {
+    if (kind_ == FormKind::Holder) return;
+    EnsureWindow();
+    Backend& backend = app_.GetBackend();
+    if (!visible_) {
+        std::optional<Point> place;
+        if (!shown_before_) place = CentredPlace(backend.ScreenSize(), backend.OuterSize(handle_));
+        // What was drawn while hidden never reached the screen; the paint that
+        // every showing begins with covers it.
+        canvas_.TakeDirty();
+        backend.ShowWindow(handle_, place);
+        visible_ = true;
+        shown_before_ = true;
+        Invalidate();
+    } else {
+        backend.ShowWindow(handle_, std::nullopt);
+    }
+    app_.Activate(this);
+}
+
+void Form::Hide() {
+    if (!visible_) return;
+    app_.GetBackend().HideWindow(handle_);
+    visible_ = false;
+    capture_.reset();
+    invalid_ = Rect{};
+    app_.FormHidden(this);
+}
+
+void Form::Close() {
+    if (app_.MainForm() == this)
+        app_.Terminate();
+    else
+        Hide();
+}
+
+void Form::Invalidate() { Invalidate(canvas_.Bounds()); }
+
+void Form::Invalidate(const Rect& area) {
+    if (!visible_) return;
+    invalid_ = invalid_.Union(area.Intersect(canvas_.Bounds()));
+}
+
+void Form::Paint() {
+    if (!visible_ || invalid_.Empty()) return;
+    const Rect area = invalid_;
+    invalid_ = Rect{};
+    canvas_.ResetClip();
+    canvas_.Fill(area, kButtonFace);
+    canvas_.SetClip(area);
+    struct ClipReset {
+        Bitmap& canvas;
+        ~ClipReset() { canvas.ResetClip(); }
+    } reset{canvas_};
+    FormPaint();
+}
+
+void Form::Present() {
+    const Rect dirty = canvas_.TakeDirty();
+    if (visible_ && !dirty.Empty()) app_.GetBackend().Present(handle_, canvas_, dirty);
+}
+
+HotZone* Form::ZoneAt(Point pos) const {
+    // Zones made later lie on top of earlier ones.
+    for (auto it = zones_.rbegin(); it != zones_.rend(); ++it)
+        if ((*it)->Visible() && (*it)->Bounds().Contains(pos)) return *it;
+    return nullptr;
+}
+
+bool Form::HandOver(Point pos) const { return ZoneAt(pos) != nullptr; }
+
+void Form::MouseDown(MouseButton button, Point pos, int clicks) {
+    HotZone* zone = ZoneAt(pos);
+    if (button == MouseButton::Left) {
+        // Only the left button captures: its release comes back to this target
+        // wherever the pointer is. An even count is the second press of a double
+        // click, which is a press but never the start of a click.
+        capture_ = Capture{zone, clicks % 2 == 1};
+    }
+    if (zone && zone->OnMouseDown) zone->OnMouseDown(button, pos);
+}
+
+void Form::MouseUp(MouseButton button, Point pos) {
+    if (button == MouseButton::Left && capture_) {
+        const Capture capture = *capture_;
+        capture_.reset();
+        if (capture.zone) {
+            if (capture.clicks && capture.zone->Visible() && capture.zone->Bounds().Contains(pos) &&
+                capture.zone->OnClick)
+                capture.zone->OnClick();
+            if (capture.zone->OnMouseUp) capture.zone->OnMouseUp(button, pos);
+        } else if (capture.clicks && Rect::FromSize(0, 0, size_.width, size_.height).Contains(pos)) {
+            FormClick();
+        }
+        return;
+    }
+    // Without a capture the release belongs to whatever lies under the pointer.
+    HotZone* zone = ZoneAt(pos);
+    if (zone && zone->OnMouseUp) zone->OnMouseUp(button, pos);
+}
+
+}  // namespace platform

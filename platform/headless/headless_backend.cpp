@@ -1,1 +1,201 @@
-// filled in soon
+#include "platform/headless/headless_backend.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/error.h"
+
+namespace platform {
+
+HeadlessBackend::HeadlessBackend() = default;
+
+HeadlessBackend::WindowState& HeadlessBackend::Mutable(WindowHandle window) {
+    auto it = windows_.find(window);
+    if (it == windows_.end()) throw Error("no such window");
+    return it->second;
+}
+
+const HeadlessBackend::WindowState& HeadlessBackend::Window(WindowHandle window) const {
+    auto it = windows_.find(window);
+    if (it == windows_.end()) throw Error("no such window");
+    return it->second;
+}
+
+std::vector<WindowHandle> HeadlessBackend::VisibleWindows() const {
+    std::vector<WindowHandle> out;
+    for (WindowHandle w : stacking_)
+        if (windows_.at(w).visible) out.push_back(w);
+    return out;
+}
+
+WindowHandle HeadlessBackend::CreateWindow(const WindowOptions& options) {
+    const WindowHandle handle = next_handle_++;
+    WindowState state;
+    state.options = options;
+    state.screen = Bitmap(options.client.width, options.client.height, kBlack);
+    windows_.emplace(handle, std::move(state));
+    return handle;
+}
+
+void HeadlessBackend::DestroyWindow(WindowHandle window) {
+    windows_.erase(window);
+    std::erase(stacking_, window);
+    if (focused_ == window) focused_ = kNoWindow;
+}
+
+void HeadlessBackend::Raise(WindowHandle window) {
+    std::erase(stacking_, window);
+    stacking_.push_back(window);
+    focused_ = window;
+}
+
+void HeadlessBackend::ShowWindow(WindowHandle window, std::optional<Point> place) {
+    WindowState& w = Mutable(window);
+    if (place) w.place = *place;
+    w.visible = true;
+    w.ever_shown = true;
+    Raise(window);
+}
+
+void HeadlessBackend::HideWindow(WindowHandle window) {
+    Mutable(window).visible = false;
+    if (focused_ != window) return;
+    focused_ = kNoWindow;
+    for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it)
+        if (windows_.at(*it).visible) {
+            focused_ = *it;
+            break;
+        }
+}
+
+Size HeadlessBackend::OuterSize(WindowHandle window) {
+    // No window manager here, so a frame takes no room.
+    return Window(window).options.client;
+}
+
+void HeadlessBackend::SetIcon(WindowHandle window, const Bitmap& icon) { Mutable(window).icon = icon; }
+
+void HeadlessBackend::Present(WindowHandle window, const Bitmap& pixels, const Rect& area) {
+    WindowState& w = Mutable(window);
+    const Rect part = area.Intersect(pixels.Bounds()).Intersect(w.screen.Bounds());
+    for (int y = part.top; y < part.bottom; ++y)
+        std::copy(pixels.Row(y) + part.left, pixels.Row(y) + part.right, w.screen.MutableRow(y) + part.left);
+    ++w.presents;
+}
+
+void HeadlessBackend::Post(Event event, std::optional<std::int64_t> at) {
+    const std::int64_t when = at.value_or(now_);
+    // Keep the queue ordered by time; equal times keep the order of posting.
+    auto it = std::upper_bound(queue_.begin(), queue_.end(), when,
+                               [](std::int64_t t, const Queued& q) { return t < q.at; });
+    queue_.insert(it, Queued{when, event});
+}
+
+void HeadlessBackend::PostMouseDown(WindowHandle window, Point pos, MouseButton button,
+                                    std::optional<std::int64_t> at) {
+    const std::int64_t when = at.value_or(now_);
+    const bool follows = last_press_.clicks > 0 && last_press_.window == window &&
+                         last_press_.button == button && when - last_press_.at <= kDoubleClickMs &&
+                         std::abs(pos.x - last_press_.pos.x) <= kDoubleClickDistance &&
+                         std::abs(pos.y - last_press_.pos.y) <= kDoubleClickDistance;
+    last_press_ = LastPress{window, pos, button, when, follows ? last_press_.clicks + 1 : 1};
+    Event e;
+    e.kind = Event::Kind::MouseDown;
+    e.window = window;
+    e.pos = pos;
+    e.button = button;
+    e.clicks = last_press_.clicks;
+    Post(e, when);
+}
+
+void HeadlessBackend::PostMouseUp(WindowHandle window, Point pos, MouseButton button,
+                                  std::optional<std::int64_t> at) {
+    Event e;
+    e.kind = Event::Kind::MouseUp;
+    e.window = window;
+    e.pos = pos;
+    e.button = button;
+    Post(e, at);
+}
+
+void HeadlessBackend::PostClick(WindowHandle window, Point pos, MouseButton button,
+                                std::optional<std::int64_t> at) {
+    PostMouseDown(window, pos, button, at);
+    PostMouseUp(window, pos, button, at);
+}
+
+void HeadlessBackend::PostMouseMove(WindowHandle window, Point pos, std::optional<std::int64_t> at) {
+    Event e;
+    e.kind = Event::Kind::MouseMove;
+    e.window = window;
+    e.pos = pos;
+    Post(e, at);
+}
+
+void HeadlessBackend::PostKey(KeyStroke key, std::optional<std::int64_t> at) {
+    Event e;
+    e.kind = Event::Kind::Key;
+    e.window = kNoWindow;  // whichever window has the keyboard when it is handled
+    e.key = key;
+    Post(e, at);
+}
+
+void HeadlessBackend::PostExpose(WindowHandle window, Rect area, std::optional<std::int64_t> at) {
+    Event e;
+    e.kind = Event::Kind::Expose;
+    e.window = window;
+    e.area = area;
+    Post(e, at);
+}
+
+void HeadlessBackend::PostCloseRequest(WindowHandle window, std::optional<std::int64_t> at) {
+    Event e;
+    e.kind = Event::Kind::CloseRequest;
+    e.window = window;
+    Post(e, at);
+}
+
+WaitResult HeadlessBackend::WaitEvent(Event& out, std::optional<std::int64_t> deadline_ms) {
+    if (!queue_.empty() && (queue_.front().at <= now_ || !deadline_ms || queue_.front().at <= *deadline_ms)) {
+        now_ = std::max(now_, queue_.front().at);
+        out = queue_.front().event;
+        queue_.erase(queue_.begin());
+        // A press on a window brings it to the front and gives it the keyboard.
+        if (out.kind == Event::Kind::MouseDown && windows_.count(out.window) && windows_.at(out.window).visible)
+            Raise(out.window);
+        if (out.kind == Event::Kind::Key) out.window = focused_;
+        return WaitResult::Event;
+    }
+    if (!deadline_ms) return WaitResult::Idle;
+    now_ = std::max(now_, *deadline_ms);
+    return WaitResult::Timeout;
+}
+
+void HeadlessBackend::Sleep(int ms) {
+    if (on_sleep) on_sleep(ms);
+    now_ += ms;
+}
+
+void HeadlessBackend::ShowMessage(WindowHandle parent, const std::string& title, const std::string& text) {
+    messages_.push_back(Message{parent, title, text, now_});
+    // The box is modal: input made on our windows while it was up goes nowhere.
+    std::erase_if(queue_, [this](const Queued& q) {
+        const auto k = q.event.kind;
+        const bool input = k == Event::Kind::MouseDown || k == Event::Kind::MouseUp ||
+                           k == Event::Kind::MouseMove || k == Event::Kind::Key;
+        return input && q.at <= now_;
+    });
+}
+
+void HeadlessBackend::PrepareSound() {
+    sounds_.push_back(SoundCall{SoundCall::Kind::Prepare, now_, {}});
+    if (sound_failure_) throw Error(*sound_failure_);
+}
+
+void HeadlessBackend::StartSound(const SoundClip& clip) {
+    sounds_.push_back(SoundCall{SoundCall::Kind::Start, now_, clip});
+}
+
+void HeadlessBackend::StopSound() { sounds_.push_back(SoundCall{SoundCall::Kind::Stop, now_, {}}); }
+
+}  // namespace platform

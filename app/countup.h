@@ -1,0 +1,14 @@
+// Start-up and end of the program, apart from the choice of backend (main.cpp),
+// so that tests can run the whole program on the headless backend.
+#pragma once
+
+#include "platform/application.h"
+#include "platform/backend.h"
+
+// Creates the five windows in their order: Form1, FormPlus, Formminus, FormImage,
+// FormPicture. Nothing is drawn. Throws what a window's creation throws.
+void CreateWindows(platform::Application& app);
+
+// The whole program: windows, loop, end. Returns the exit code: 0 after a normal
+// end, 1 when start-up failed (the failure is shown in a message box first).
+int RunCountup(platform::Backend& backend);

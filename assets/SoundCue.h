@@ -1,0 +1,21 @@
+// The sound cues of the exercise: a file from the sound folder beside the program,
+// heard for one second while the user-interface thread waits.
+#pragma once
+
+#include <string>
+
+#include "platform/media_player.h"
+
+// The relative names of the two cues.
+inline const std::string kRightCue = "sound/0.wav";
+inline const std::string kWrongCue = "sound/1.wav";
+
+// The folder of the running program file, with its trailing separator.
+std::string ProgramFolder(const std::string& program_path);
+
+// Plays the cue `relative_name` (resolved against the program's folder, never the
+// current folder) on `player` and returns 1000 ms after it started. Throws
+// platform::Error, naming the file, when the file cannot be opened.
+void PlayCue(platform::MediaPlayer& player, const std::string& relative_name);
+
+inline constexpr int kCueMs = 1000;

@@ -1,0 +1,22 @@
+// The reward library: twenty pictures looked up by position, in the order in
+// which solved problems show them.
+#pragma once
+
+#include <vector>
+
+#include "platform/form.h"
+#include "platform/picture.h"
+
+class TFormPicture : public platform::Form {
+public:
+    explicit TFormPicture(platform::Application& app);
+
+    int Count() const { return static_cast<int>(items_.size()); }
+    // The picture at `position`, 0 to Count() - 1; throws platform::Error outside.
+    const platform::Picture& Item(int position) const;
+
+private:
+    std::vector<platform::Picture> items_;
+};
+
+extern TFormPicture* FormPicture;

@@ -1,0 +1,91 @@
+// The addition exercise: its state, its screen and its routines.
+//
+// The state is ten module-level values that every routine of the exercise reads
+// and writes by name. A problem goes through five stages:
+//   1 first addend, 2 second addend, 3 sum   - digits are checked and drawn
+//   4 sum just completed                      - only while the right cue plays
+//   5 solved, waiting                         - a background click or a key goes on
+// The routines draw straight onto the exercise screen through FormPlus.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/bitmap.h"
+#include "platform/form.h"
+#include "platform/hot_zone.h"
+#include "platform/media_player.h"
+#include "platform/picture.h"
+#include "platform/timer.h"
+
+// --- the exercise state ---
+extern std::int32_t Level;      // 1, 2, 3: sums up to 5, 10, 20
+extern std::int32_t Stage;      // 1 to 5, see above
+extern std::int32_t DigitPos;   // 1-based place of the next digit in the current field
+extern std::string TargetText;  // the number the current field expects, as decimal text
+extern std::int32_t OperandA;   // first addend, the counters of group A
+extern std::int32_t OperandB;   // second addend, the counters of group B
+extern std::int32_t Sum;
+extern std::int32_t RowTopA;    // top of group A's first row: 70 for one row, 45 for two
+extern std::int32_t RowTopB;
+extern std::int32_t RewardNo;   // 1 to 20: the reward the next solved sum shows
+
+// Puts every value back to its start value, as when the program starts.
+void ResetExerciseState();
+
+// --- the screen ---
+class TFormPlus : public platform::Form {
+public:
+    explicit TFormPlus(platform::Application& app);
+
+    void FormCreate() override;
+    void FormPaint() override;
+    void FormDestroy() override;
+    void FormClick() override;
+    void FormKeyPress(char& key) override;
+
+    void ImgCloseClick();
+    void Imglev_upClick();
+    void Imglev_dnClick();
+    void Imglev_upMouseDown(platform::MouseButton button, platform::Point at);
+    void Imglev_dnMouseDown(platform::MouseButton button, platform::Point at);
+    void Imglev_upMouseUp(platform::MouseButton button, platform::Point at);
+    void Imglev_dnMouseUp(platform::MouseButton button, platform::Point at);
+    void Timer1Timer();
+    void Img_0Click();
+    void Img_1Click();
+    void Img_2Click();
+    void Img_3Click();
+    void Img_4Click();
+    void Img_5Click();
+    void Img_6Click();
+    void Img_7Click();
+    void Img_8Click();
+    void Img_9Click();
+
+    platform::HotZone ImgClose;
+    platform::HotZone Imglev_up;
+    platform::HotZone Imglev_dn;
+    platform::HotZone Img_1, Img_2, Img_3, Img_4, Img_5;
+    platform::HotZone Img_6, Img_7, Img_8, Img_9, Img_0;
+    // Hidden holder that takes the size of the picture put into it; it measures a reward.
+    std::optional<platform::Picture> Image1;
+    platform::MediaPlayer MediaPlayer1;
+    platform::Timer Timer1;
+};
+
+extern TFormPlus* FormPlus;
+
+// Scratch bitmaps owned by the screen from its creation to its destruction.
+extern platform::Bitmap* DigitGlyph;  // 18 x 27, keyed: one cell of the digit strip
+extern platform::Bitmap* SavedStrip;  // 440 x 332: the background around the reward box
+
+// --- the routines ---
+void NewProblem();
+void DrawCounters();
+void EnterDigit(const std::string& digit);
+void ShowCorrect();
+void ShowWrong();
+void ShowReward();
+void DrawLevelBadge();

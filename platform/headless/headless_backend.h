@@ -1,0 +1,134 @@
+// A backend without a screen, for tests. Time is virtual: a wait or a timer
+// moves the clock at once, so a one-second cue costs no real second. Input is
+// scripted at virtual times; what the program shows, says and plays is recorded.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace platform {
+
+class HeadlessBackend final : public Backend {
+public:
+    struct WindowState {
+        WindowOptions options;
+        bool visible = false;
+        bool ever_shown = false;
+        Point place{};         // outer top-left corner on the screen
+        Bitmap screen;         // what has been presented
+        int presents = 0;
+        std::optional<Bitmap> icon;
+    };
+    struct Message {
+        WindowHandle parent;
+        std::string title;
+        std::string text;
+        std::int64_t at;
+    };
+    struct SoundCall {
+        enum class Kind { Prepare, Start, Stop } kind;
+        std::int64_t at;
+        SoundClip clip;  // for Start
+    };
+
+    HeadlessBackend();
+
+    // --- scripting ---
+    void SetScreenSize(Size size) { screen_ = size; }
+    void SetProgramPath(std::string path) { program_path_ = std::move(path); }
+    // When set, PrepareSound fails with this text, as a machine without a sound card does.
+    void SetSoundFailure(std::optional<std::string> text) { sound_failure_ = std::move(text); }
+
+    // Input made at virtual time `at` (now when not given), in client coordinates
+    // of `window`. Events must be posted in the order of their times.
+    void PostMouseDown(WindowHandle window, Point pos, MouseButton button = MouseButton::Left,
+                       std::optional<std::int64_t> at = {});
+    void PostMouseUp(WindowHandle window, Point pos, MouseButton button = MouseButton::Left,
+                     std::optional<std::int64_t> at = {});
+    // A press and a release at the same point and time.
+    void PostClick(WindowHandle window, Point pos, MouseButton button = MouseButton::Left,
+                   std::optional<std::int64_t> at = {});
+    void PostMouseMove(WindowHandle window, Point pos, std::optional<std::int64_t> at = {});
+    // A key stroke, delivered to the window that has the keyboard at that time.
+    void PostKey(KeyStroke key, std::optional<std::int64_t> at = {});
+    void PostExpose(WindowHandle window, Rect area, std::optional<std::int64_t> at = {});
+    void PostCloseRequest(WindowHandle window, std::optional<std::int64_t> at = {});
+
+    // Called at the start of every Sleep, with the presented screen as it is then.
+    std::function<void(int ms)> on_sleep;
+
+    // --- observation ---
+    const WindowState& Window(WindowHandle window) const;
+    bool HasWindow(WindowHandle window) const { return windows_.count(window) != 0; }
+    // Windows in stacking order, the front one last.
+    const std::vector<WindowHandle>& Stacking() const { return stacking_; }
+    WindowHandle Focused() const { return focused_; }
+    std::vector<WindowHandle> VisibleWindows() const;
+    const std::vector<Message>& Messages() const { return messages_; }
+    const std::vector<SoundCall>& SoundCalls() const { return sounds_; }
+    bool HandCursor() const { return hand_; }
+    std::size_t PendingEvents() const { return queue_.size(); }
+    int WindowsCreated() const { return next_handle_ - 1; }
+
+    // --- Backend ---
+    WindowHandle CreateWindow(const WindowOptions& options) override;
+    void DestroyWindow(WindowHandle window) override;
+    void ShowWindow(WindowHandle window, std::optional<Point> place) override;
+    void HideWindow(WindowHandle window) override;
+    Size ScreenSize() override { return screen_; }
+    Size OuterSize(WindowHandle window) override;
+    void SetIcon(WindowHandle window, const Bitmap& icon) override;
+    void Present(WindowHandle window, const Bitmap& pixels, const Rect& area) override;
+    void SetHandCursor(bool hand) override { hand_ = hand; }
+    WaitResult WaitEvent(Event& out, std::optional<std::int64_t> deadline_ms) override;
+    std::int64_t NowMs() override { return now_; }
+    void Sleep(int ms) override;
+    void ShowMessage(WindowHandle parent, const std::string& title, const std::string& text) override;
+    std::string ProgramPath() override { return program_path_; }
+    void PrepareSound() override;
+    void StartSound(const SoundClip& clip) override;
+    void StopSound() override;
+
+private:
+    struct Queued {
+        std::int64_t at;
+        Event event;
+    };
+    void Post(Event event, std::optional<std::int64_t> at);
+    void Raise(WindowHandle window);
+    WindowState& Mutable(WindowHandle window);
+
+    Size screen_{1280, 1024};
+    std::string program_path_ = "/opt/countup/countup";
+    std::optional<std::string> sound_failure_;
+    std::int64_t now_ = 0;
+    int next_handle_ = 1;
+    std::map<WindowHandle, WindowState> windows_;
+    std::vector<WindowHandle> stacking_;
+    WindowHandle focused_ = kNoWindow;
+    std::vector<Queued> queue_;
+    std::vector<Message> messages_;
+    std::vector<SoundCall> sounds_;
+    bool hand_ = false;
+
+    // For counting double clicks as a desktop does: quick presses close together.
+    struct LastPress {
+        WindowHandle window = kNoWindow;
+        Point pos{};
+        MouseButton button = MouseButton::Left;
+        std::int64_t at = 0;
+        int clicks = 0;
+    } last_press_;
+};
+
+// How close in time and place two presses must be to count as one double click.
+inline constexpr int kDoubleClickMs = 500;
+inline constexpr int kDoubleClickDistance = 4;
+
+}  // namespace platform
