@@ -1,1 +1,80 @@
-// filled in soon
+#include "platform/picture.h"
+
+#include <utility>
+
+#include "platform/bmp_decoder.h"
+#include "platform/error.h"
+#include "platform/jpeg_decoder.h"
+
+namespace platform {
+
+namespace {
+
+bool StartsWith(std::span<const std::uint8_t> bytes, std::uint8_t first, std::uint8_t second) {
+    return bytes.size() >= 2 && bytes[0] == first && bytes[1] == second;
+}
+
+}  // namespace
+
+Picture Picture::FromBytes(std::string name, std::span<const std::uint8_t> bytes, DrawMode mode) {
+    Picture p;
+    p.name_ = std::move(name);
+    p.mode_ = mode;
+    p.bytes_ = bytes;
+    try {
+        if (StartsWith(bytes, 'B', 'M')) {
+            p.format_ = PictureFormat::Bmp;
+            p.decoded_ = std::make_unique<Bitmap>(DecodeBmp(bytes));
+            p.decoded_->SetMode(mode);
+            p.size_ = p.decoded_->GetSize();
+            p.decode_count_ = 1;
+        } else if (StartsWith(bytes, 0xFF, 0xD8)) {
+            p.format_ = PictureFormat::Jpeg;
+            // Keying takes its colour from one exact pixel, and JPEG does not
+            // keep exact pixels.
+            if (mode == DrawMode::Keyed) throw Error("a JPEG picture cannot be drawn keyed");
+            p.size_ = ReadJpegInfo(bytes).size;
+        } else {
+            throw Error("neither a BMP nor a JPEG picture");
+        }
+    } catch (const Error& e) {
+        throw Error("picture " + p.name_ + ": " + e.what());
+    }
+    return p;
+}
+
+const Bitmap& Picture::Pixels() const {
+    if (!decoded_) {
+        if (format_ != PictureFormat::Jpeg) {
+            // A picture that holds nothing (made empty, or moved from) draws nothing.
+            static const Bitmap kNothing;
+            return kNothing;
+        }
+        try {
+            // Every JPEG is a built-in picture, so any damage is a fault of the build.
+            decoded_ = std::make_unique<Bitmap>(DecodeJpeg(bytes_, JpegStrictness::Strict));
+        } catch (const Error& e) {
+            throw Error("picture " + name_ + ": " + e.what());
+        }
+        decoded_->SetMode(mode_);
+        ++decode_count_;
+    }
+    return *decoded_;
+}
+
+void Picture::Draw(Bitmap& dst, int x, int y) const { dst.Draw(x, y, Pixels(), mode_); }
+
+Picture Picture::Copy() const {
+    Picture p;
+    p.name_ = name_;
+    p.format_ = format_;
+    p.mode_ = mode_;
+    p.size_ = size_;
+    p.bytes_ = bytes_;
+    // A BMP is held decoded from the start, so its copy takes the pixels along;
+    // a JPEG copy starts without an image and decodes at its own first draw.
+    if (format_ == PictureFormat::Bmp && decoded_) p.decoded_ = std::make_unique<Bitmap>(*decoded_);
+    return p;
+}
+
+}  // namespace platform

@@ -24,7 +24,8 @@ public:
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
     // The format is told by the bytes. Throws Error naming the picture when the
-    // bytes are not a picture, or when a JPEG is asked to be keyed.
+    // bytes are not a picture, or when a JPEG is asked to be keyed. The bytes are
+    // not copied: they must outlive the picture and its copies (built-in files do).
     static Picture FromBytes(std::string name, std::span<const std::uint8_t> bytes, DrawMode mode);
 
     const std::string& Name() const { return name_; }
