@@ -1,13 +1,18 @@
 #include "platform/media_player.h"
 
 #include "platform/application.h"
+#include "platform/error.h"
 
 namespace platform {
 
 void MediaPlayer::Open() {
     if (open_) Close();
     SoundClip clip = ReadSoundClip(FileName, kMaxClipMs);
-    app_.GetBackend().PrepareSound();
+    try {
+        app_.GetBackend().PrepareSound();
+    } catch (const Error& error) {
+        throw Error("Cannot play " + FileName + ": " + error.what());
+    }
     clip_ = std::move(clip);
     open_ = true;
 }

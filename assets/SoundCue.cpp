@@ -1,0 +1,18 @@
+#include "assets/SoundCue.h"
+
+#include "platform/application.h"
+
+std::string ProgramFolder(const std::string& program_path) {
+    const std::size_t slash = program_path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : program_path.substr(0, slash + 1);
+}
+
+void PlayCue(platform::MediaPlayer& player, const std::string& relative_name) {
+    platform::Application& app = player.App();
+    // From the program's own folder, so the current folder never matters.
+    player.FileName = ProgramFolder(app.GetBackend().ProgramPath()) + relative_name;
+    player.Open();
+    player.Play();
+    app.Wait(kCueMs);
+    player.Close();
+}

@@ -1,0 +1,171 @@
+#include "exercise/Unitplus.h"
+
+#include "assets/Unitimage.h"
+#include "exercise/layout.h"
+#include "platform/random.h"
+
+std::int32_t Level = 1;
+std::int32_t Stage = 1;
+std::int32_t DigitPos = 1;
+std::string TargetText;
+std::int32_t OperandA = 0;
+std::int32_t OperandB = 0;
+std::int32_t Sum = 0;
+std::int32_t RowTopA = 0;
+std::int32_t RowTopB = 0;
+std::int32_t RewardNo = 1;
+
+void ResetExerciseState() {
+    Level = 1;
+    Stage = 1;
+    DigitPos = 1;
+    TargetText.clear();
+    OperandA = 0;
+    OperandB = 0;
+    Sum = 0;
+    RowTopA = 0;
+    RowTopB = 0;
+    RewardNo = 1;
+}
+
+TFormPlus* FormPlus = nullptr;
+platform::Bitmap* DigitGlyph = nullptr;
+platform::Bitmap* SavedStrip = nullptr;
+
+namespace {
+
+void Place(platform::HotZone& zone, const platform::Rect& r) { zone.SetBounds(r.left, r.top, r.Width(), r.Height()); }
+
+}  // namespace
+
+TFormPlus::TFormPlus(platform::Application& app)
+    : platform::Form(app, platform::FormKind::Screen), MediaPlayer1(app), Timer1(app, 100) {
+    Place(ImgClose, layout::kClose);
+    Place(Imglev_up, layout::kLevelUp);
+    Place(Imglev_dn, layout::kLevelDown);
+    platform::HotZone* upper[5] = {&Img_1, &Img_2, &Img_3, &Img_4, &Img_5};
+    platform::HotZone* lower[5] = {&Img_6, &Img_7, &Img_8, &Img_9, &Img_0};
+    for (int i = 0; i < 5; ++i) {
+        upper[i]->SetBounds(layout::kDigitColumns[i], layout::kDigitUpperRow, layout::kDigitWidth, layout::kDigitHeight);
+        lower[i]->SetBounds(layout::kDigitColumns[i], layout::kDigitLowerRow, layout::kDigitWidth, layout::kDigitHeight);
+    }
+    for (platform::HotZone* zone : {&ImgClose, &Imglev_up, &Imglev_dn, &Img_1, &Img_2, &Img_3, &Img_4, &Img_5, &Img_6,
+                                    &Img_7, &Img_8, &Img_9, &Img_0})
+        AddZone(*zone);
+
+    ImgClose.OnClick = [this] { ImgCloseClick(); };
+    Imglev_up.OnClick = [this] { Imglev_upClick(); };
+    Imglev_dn.OnClick = [this] { Imglev_dnClick(); };
+    Imglev_up.OnMouseDown = [this](platform::MouseButton b, platform::Point p) { Imglev_upMouseDown(b, p); };
+    Imglev_dn.OnMouseDown = [this](platform::MouseButton b, platform::Point p) { Imglev_dnMouseDown(b, p); };
+    Imglev_up.OnMouseUp = [this](platform::MouseButton b, platform::Point p) { Imglev_upMouseUp(b, p); };
+    Imglev_dn.OnMouseUp = [this](platform::MouseButton b, platform::Point p) { Imglev_dnMouseUp(b, p); };
+    Img_0.OnClick = [this] { Img_0Click(); };
+    Img_1.OnClick = [this] { Img_1Click(); };
+    Img_2.OnClick = [this] { Img_2Click(); };
+    Img_3.OnClick = [this] { Img_3Click(); };
+    Img_4.OnClick = [this] { Img_4Click(); };
+    Img_5.OnClick = [this] { Img_5Click(); };
+    Img_6.OnClick = [this] { Img_6Click(); };
+    Img_7.OnClick = [this] { Img_7Click(); };
+    Img_8.OnClick = [this] { Img_8Click(); };
+    Img_9.OnClick = [this] { Img_9Click(); };
+    Timer1.OnTimer = [this] { Timer1Timer(); };
+}
+
+void TFormPlus::FormCreate() {
+    SetClientSize(layout::kScreenWidth, layout::kScreenHeight);
+    ImgClose.SetPosition(layout::kClose.left, layout::kClose.top);
+    DigitGlyph = new platform::Bitmap(layout::kGlyphWidth, layout::kGlyphHeight);
+    DigitGlyph->SetMode(platform::DrawMode::Keyed);
+    SavedStrip = new platform::Bitmap(layout::kStrip.Width(), layout::kStrip.Height());
+}
+
+void TFormPlus::FormPaint() {
+    FormImage->Imagefonplus.Draw(Canvas(), 0, 0);
+    // The whole strip, whatever part of the screen is being painted: the next
+    // problem wipes the reward box from it.
+    FormImage->Imagefonplus.Draw(*SavedStrip, -layout::kStrip.left, -layout::kStrip.top);
+}
+
+void TFormPlus::FormDestroy() {
+    delete DigitGlyph;
+    DigitGlyph = nullptr;
+    delete SavedStrip;
+    SavedStrip = nullptr;
+}
+
+void TFormPlus::ImgCloseClick() { Close(); }
+
+void TFormPlus::Imglev_upClick() {
+    Level = Level + 1;
+    if (Level == 4) Level = 1;
+    DrawLevelBadge();
+}
+
+void TFormPlus::Imglev_dnClick() {
+    Level = Level - 1;
+    if (Level == 0) Level = 3;
+    DrawLevelBadge();
+}
+
+void TFormPlus::Imglev_upMouseDown(platform::MouseButton, platform::Point) {
+    FormImage->f2lev_upup.Draw(Canvas(), layout::kLevelUp.left, layout::kLevelUp.top);
+}
+
+void TFormPlus::Imglev_upMouseUp(platform::MouseButton, platform::Point) {
+    FormImage->f2levup.Draw(Canvas(), layout::kLevelUp.left, layout::kLevelUp.top);
+}
+
+void TFormPlus::Imglev_dnMouseDown(platform::MouseButton, platform::Point) {
+    FormImage->f2lev_dndn.Draw(Canvas(), layout::kLevelDown.left, layout::kLevelDown.top);
+}
+
+void TFormPlus::Imglev_dnMouseUp(platform::MouseButton, platform::Point) {
+    FormImage->f2lev_dn.Draw(Canvas(), layout::kLevelDown.left, layout::kLevelDown.top);
+}
+
+void TFormPlus::Timer1Timer() {
+    Timer1.SetEnabled(false);
+    platform::Random().Seed(platform::TimeOfDaySeed());
+    Stage = 1;
+    DigitPos = 1;
+    NewProblem();
+}
+
+namespace {
+
+// Once a sum is solved, a click on the background or any key goes on; before
+// that both do nothing, so a stray click never skips a problem.
+void ContinueIfSolved() {
+    if (Stage != 5) return;
+    Stage = 1;
+    DigitPos = 1;
+    NewProblem();
+}
+
+}  // namespace
+
+void TFormPlus::FormClick() { ContinueIfSolved(); }
+
+void TFormPlus::FormKeyPress(char&) { ContinueIfSolved(); }
+
+void TFormPlus::Img_0Click() { EnterDigit("0"); }
+void TFormPlus::Img_1Click() { EnterDigit("1"); }
+void TFormPlus::Img_2Click() { EnterDigit("2"); }
+void TFormPlus::Img_3Click() { EnterDigit("3"); }
+void TFormPlus::Img_4Click() { EnterDigit("4"); }
+void TFormPlus::Img_5Click() { EnterDigit("5"); }
+void TFormPlus::Img_6Click() { EnterDigit("6"); }
+void TFormPlus::Img_7Click() { EnterDigit("7"); }
+void TFormPlus::Img_8Click() { EnterDigit("8"); }
+void TFormPlus::Img_9Click() { EnterDigit("9"); }
+
+void DrawLevelBadge() {
+    const platform::Picture& badge = Level == 1   ? FormImage->Imglev1
+                                     : Level == 2 ? FormImage->Imglev2
+                                                  : FormImage->Imglev3;
+    // A holder made for this one drawing; it goes when the drawing is done.
+    const platform::Picture holder = badge.Copy();
+    holder.Draw(FormPlus->Canvas(), layout::kBadgeAt.x, layout::kBadgeAt.y);
+}

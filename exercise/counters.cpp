@@ -1,0 +1,52 @@
+#include "assets/Unitimage.h"
+#include "exercise/Unitplus.h"
+#include "exercise/layout.h"
+#include "platform/random.h"
+
+namespace {
+
+constexpr int kSheetColumns = 10;
+constexpr int kSheetRows = 8;
+
+// Counter k (1 to 10) of a group, relative to the group's left edge and row top.
+platform::Point CounterOffset(int k) {
+    if (k <= 5) return {layout::kCounterStep * (k - 1), 0};
+    return {layout::kSecondRowShift + layout::kCounterStep * (k - 6), layout::kCounterStep};
+}
+
+void DrawGroup(platform::Bitmap& screen, const platform::Bitmap& counter, int count, int left, int top) {
+    for (int k = 1; k <= count; ++k) {
+        const platform::Point offset = CounterOffset(k);
+        screen.Draw(left + offset.x, top + offset.y, counter, platform::DrawMode::Keyed);
+    }
+}
+
+}  // namespace
+
+void DrawCounters() {
+    platform::RandomSource& random = platform::Random();
+    const int column = random.Draw(kSheetColumns);
+    const int row = random.Draw(kSheetRows);
+    const int size = layout::kCounterSize;
+
+    // Scratch bitmaps for this problem only; they go on every way out.
+    platform::Bitmap counter(size, size);
+    platform::Bitmap mask(size, size);
+    platform::Bitmap colour(size, size);
+
+    mask.Fill(mask.Bounds(), platform::kWhite);
+    FormImage->Img_mskbmp.Draw(mask, -size * column, -size * row);
+    colour.Fill(colour.Bounds(), platform::kWhite);
+    FormImage->Img_mskjpg.Draw(colour, -size * column, -size * row);
+
+    // The mask is exact where the colour sheet's edges are blurred by its
+    // compression; magenta around the shape becomes the counter's key colour.
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            counter.SetPixel(x, y, mask.Pixel(x, y) == platform::kBlack ? platform::kMagenta : colour.Pixel(x, y));
+    counter.SetMode(platform::DrawMode::Keyed);
+
+    platform::Bitmap& screen = FormPlus->Canvas();
+    DrawGroup(screen, counter, OperandA, layout::kGroupALeft, RowTopA);
+    DrawGroup(screen, counter, OperandB, layout::kGroupBLeft, RowTopB);
+}

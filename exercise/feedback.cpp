@@ -1,0 +1,58 @@
+#include <exception>
+
+#include "assets/SoundCue.h"
+#include "assets/Unitimage.h"
+#include "assets/Unitpicture.h"
+#include "exercise/Unitplus.h"
+#include "exercise/layout.h"
+#include "platform/application.h"
+
+namespace {
+
+constexpr int kRewardCount = 20;
+
+// A cue that cannot be played is reported, and the feedback goes on without its
+// sound: a missing sound file must never leave a child stuck on a solved sum.
+void PlayCueOrReport(const std::string& cue) {
+    try {
+        PlayCue(FormPlus->MediaPlayer1, cue);
+    } catch (const std::exception& error) {
+        FormPlus->App().ShowException(error);
+    }
+}
+
+void ShowFeedback(const platform::Picture& picture, const std::string& cue) {
+    platform::Bitmap& screen = FormPlus->Canvas();
+    picture.Draw(screen, layout::kFeedbackArea.left, layout::kFeedbackArea.top);
+    PlayCueOrReport(cue);
+    const platform::Color ground = screen.Pixel(layout::kWipeSample.x, layout::kWipeSample.y);
+    screen.Fill(layout::kFeedbackArea, ground);
+}
+
+// Half of `twice`, rounded to the nearest whole number, halves to the even one.
+int HalfRoundedToEven(int twice) {
+    const int half = twice / 2;
+    if (twice % 2 == 0) return half;
+    return half % 2 == 0 ? half : half + 1;
+}
+
+}  // namespace
+
+void ShowCorrect() {
+    ShowFeedback(FormImage->Img_prav, kRightCue);
+    if (Stage != 4) return;
+    ShowReward();
+    RewardNo = RewardNo + 1;
+    if (RewardNo > kRewardCount) RewardNo = 1;
+    Stage = 5;
+}
+
+void ShowWrong() { ShowFeedback(FormImage->Img_neprav, kWrongCue); }
+
+void ShowReward() {
+    FormPlus->Image1 = FormPicture->Item(RewardNo - 1).Copy();
+    const platform::Picture& reward = *FormPlus->Image1;
+    const int left = layout::kRewardBox.left + HalfRoundedToEven(layout::kRewardBox.Width() - reward.Width());
+    const int top = layout::kRewardBox.top + HalfRoundedToEven(layout::kRewardBox.Height() - reward.Height());
+    reward.Draw(FormPlus->Canvas(), left, top);
+}

@@ -1,0 +1,37 @@
+#include "assets/Unitimage.h"
+#include "exercise/Unitplus.h"
+#include "exercise/layout.h"
+#include "platform/random.h"
+
+void NewProblem() {
+    platform::Bitmap& screen = FormPlus->Canvas();
+    FormImage->Img_zapl.Draw(screen, layout::kPanelsAt.x, layout::kPanelsAt.y);
+    FormImage->Img_foncf1.Draw(screen, layout::kFirstFieldAt.x, layout::kFirstFieldAt.y);
+    FormImage->Img_foncf2.Draw(screen, layout::kSecondFieldAt.x, layout::kSecondFieldAt.y);
+    FormImage->Img_fonres.Draw(screen, layout::kSumFieldAt.x, layout::kSumFieldAt.y);
+
+    // The second addend's draw is made even where it can give only one value,
+    // so every problem takes its four draws in the same order.
+    platform::RandomSource& random = platform::Random();
+    switch (Level) {
+        case 1:
+            OperandA = 1 + random.Draw(4);
+            OperandB = 1 + random.Draw(5 - OperandA);
+            break;
+        case 2:
+            OperandA = 1 + random.Draw(9);
+            OperandB = 1 + random.Draw(10 - OperandA);
+            break;
+        default:
+            OperandA = 1 + random.Draw(10);
+            OperandB = 1 + random.Draw(10);
+            break;
+    }
+    Sum = OperandA + OperandB;
+    RowTopA = OperandA < 6 ? layout::kOneRowTop : layout::kTwoRowsTop;
+    RowTopB = OperandB < 6 ? layout::kOneRowTop : layout::kTwoRowsTop;
+
+    DrawCounters();
+
+    screen.Draw(layout::kStrip.left, layout::kStrip.top, *SavedStrip, platform::DrawMode::Opaque);
+}
