@@ -88,6 +88,7 @@ void Application::ProcessMessages() { Turn(backend_.NowMs()); }
 void Application::RunUntil(std::int64_t until_ms) {
     while (!terminated_ && backend_.NowMs() < until_ms && Turn(until_ms)) {
     }
+    // What the last wait brought, and what is due at the very end, is handled too.
     if (!terminated_) Turn(backend_.NowMs());
 }
 
@@ -98,24 +99,22 @@ void Application::RunUntilIdle() {
 }
 
 bool Application::Turn(std::optional<std::int64_t> stop_at) {
-    PresentAll();
-    std::optional<std::int64_t> deadline = stop_at;
-    for (const Timer* timer : timers_)
-        if (timer->Enabled() && (!deadline || timer->due_ms_ < *deadline)) deadline = timer->due_ms_;
-
+    // Everything that queued up goes first, in its order; then pending paints,
+    // then due timers, and only then does the loop wait for more.
     Event event;
-    const WaitResult result = backend_.WaitEvent(event, deadline);
-    if (result == WaitResult::Idle) return false;
-    if (result == WaitResult::Event) {
-        Dispatch(event);
-        // Everything that queued up meanwhile goes first, in its order, before
-        // any paint or timer.
-        while (!terminated_ && backend_.WaitEvent(event, backend_.NowMs()) == WaitResult::Event) Dispatch(event);
-    }
+    while (!terminated_ && backend_.WaitEvent(event, backend_.NowMs()) == WaitResult::Event) Dispatch(event);
     if (terminated_) return false;
     PaintAll();
     FireDueTimers();
     PresentAll();
+    if (terminated_) return false;
+
+    std::optional<std::int64_t> deadline = stop_at;
+    for (const Timer* timer : timers_)
+        if (timer->Enabled() && (!deadline || timer->due_ms_ < *deadline)) deadline = timer->due_ms_;
+    const WaitResult result = backend_.WaitEvent(event, deadline);
+    if (result == WaitResult::Idle) return false;
+    if (result == WaitResult::Event) Dispatch(event);
     return !terminated_;
 }
 
