@@ -1,0 +1,306 @@
+// The exercise screen as a window: level arrows and badge, the start timer after
+// Play, the triggers that go on to the next problem, closing and repainting.
+#include <gtest/gtest.h>
+
+#include "assets/Unitimage.h"
+#include "exercise/layout.h"
+#include "menu/mainUnit.h"
+#include "tests/screens/exercise_fixture.h"
+
+namespace countup_test {
+namespace {
+
+using platform::MouseButton;
+using platform::Point;
+using platform::Rect;
+
+const Rect kBadge = Rect::FromSize(layout::kBadgeAt.x, layout::kBadgeAt.y, 49, 37);
+
+const platform::Picture& BadgeOf(int level) {
+    return level == 1 ? FormImage->Imglev1 : level == 2 ? FormImage->Imglev2 : FormImage->Imglev3;
+}
+
+class ExerciseScreenTest : public ExerciseTest {
+protected:
+    ::testing::AssertionResult ShowsBadge(int level) {
+        return SameIn(Screen(FormPlus), DrawnOver(Screen(FormPlus), BadgeOf(level), layout::kBadgeAt), kBadge);
+    }
+    ::testing::AssertionResult ShowsLook(const platform::Picture& look, const Rect& arrow) {
+        return SameIn(Screen(FormPlus), DrawnOver(Screen(FormPlus), look, {arrow.left, arrow.top}), arrow);
+    }
+};
+
+TEST_F(ExerciseScreenTest, StateHoldsItsStartValuesBeforeAnyPlay) {
+    EXPECT_EQ(Level, 1);
+    EXPECT_EQ(Stage, 1);
+    EXPECT_EQ(DigitPos, 1);
+    EXPECT_EQ(RewardNo, 1);
+    EXPECT_EQ(TargetText, "");
+    EXPECT_EQ(OperandA, 0);
+    EXPECT_EQ(OperandB, 0);
+    EXPECT_EQ(Sum, 0);
+    EXPECT_EQ(RowTopA, 0);
+    EXPECT_EQ(RowTopB, 0);
+    EXPECT_FALSE(FormPlus->Timer1.Enabled());
+}
+
+TEST_F(ExerciseScreenTest, ArrowsStepTheLevelRoundAndDrawItsBadge) {
+    Play();
+    const Point up = Middle(FormPlus->Imglev_up.Bounds());
+    const Point down = Middle(FormPlus->Imglev_dn.Bounds());
+    struct Step {
+        Point arrow;
+        int level;
+    };
+    const Step steps[] = {{up, 2}, {up, 3}, {up, 1}, {down, 3}, {down, 2}, {down, 1}, {down, 3}};
+    for (const Step& s : steps) {
+        Click(FormPlus, s.arrow);
+        EXPECT_EQ(Level, s.level);
+        EXPECT_TRUE(ShowsBadge(s.level)) << "after a step to level " << s.level;
+    }
+}
+
+TEST_F(ExerciseScreenTest, ALevelChangeKeepsTheProblemOnTheScreenAndAppliesToTheNext) {
+    Play({3, 0, 0, 0});  // level 1: 4 + 1
+    const platform::Bitmap before = Screen(FormPlus);
+    Click(FormPlus, Middle(FormPlus->Imglev_up.Bounds()));
+    Click(FormPlus, Middle(FormPlus->Imglev_up.Bounds()));
+    EXPECT_EQ(OperandA, 4);
+    EXPECT_EQ(OperandB, 1);
+    EXPECT_TRUE(SameIn(Screen(FormPlus), before, layout::kStrip.Union(Rect{40, 40, 674, 220})));
+    Solve();
+    random.Push({9, 9, 0, 0});
+    ClickBackground();
+    EXPECT_EQ(OperandA, 10);  // level 3's range
+    EXPECT_EQ(OperandB, 10);
+}
+
+struct LookCase {
+    const char* name;
+    MouseButton button;
+    bool up_arrow;
+    bool released_over_arrow;
+    int level_after;
+};
+
+class ArrowLookTest : public ExerciseScreenTest, public ::testing::WithParamInterface<LookCase> {};
+
+TEST_P(ArrowLookTest, PressDrawsThePressedLookAndReleaseTheReleasedOne) {
+    const LookCase& c = GetParam();
+    Play();
+    const platform::HotZone& zone = c.up_arrow ? FormPlus->Imglev_up : FormPlus->Imglev_dn;
+    const platform::Picture& pressed = c.up_arrow ? FormImage->f2lev_upup : FormImage->f2lev_dndn;
+    const platform::Picture& released = c.up_arrow ? FormImage->f2levup : FormImage->f2lev_dn;
+    const Point release_at = c.released_over_arrow ? Middle(zone.Bounds()) : Point{400, 560};
+
+    backend.PostMouseDown(FormPlus->Handle(), Middle(zone.Bounds()), c.button);
+    Settle();
+    EXPECT_TRUE(ShowsLook(pressed, zone.Bounds()));
+    backend.PostMouseUp(FormPlus->Handle(), release_at, c.button);
+    Settle();
+    EXPECT_EQ(Level, c.level_after);
+    // Without a capture, a release away from the arrow never reaches it.
+    const bool reaches = c.button == MouseButton::Left || c.released_over_arrow;
+    EXPECT_TRUE(ShowsLook(reaches ? released : pressed, zone.Bounds()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ArrowLookTest,
+    ::testing::Values(LookCase{"LeftOnUp", MouseButton::Left, true, true, 2},
+                      LookCase{"LeftOnDown", MouseButton::Left, false, true, 3},
+                      LookCase{"LeftUpReleasedAway", MouseButton::Left, true, false, 1},
+                      LookCase{"LeftDownReleasedAway", MouseButton::Left, false, false, 1},
+                      LookCase{"RightOnUp", MouseButton::Right, true, true, 1},
+                      LookCase{"MiddleOnDown", MouseButton::Middle, false, true, 1},
+                      LookCase{"RightUpReleasedAway", MouseButton::Right, true, false, 1}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(ExerciseScreenTest, ADoubleClickOnAnArrowStepsOnceAndAThirdClickAgain) {
+    Play();
+    const Point up = Middle(FormPlus->Imglev_up.Bounds());
+    int presses = 0;
+    FormPlus->Imglev_up.OnMouseDown = [&](MouseButton b, Point p) {
+        ++presses;
+        FormPlus->Imglev_upMouseDown(b, p);
+    };
+    Clicks(FormPlus, up, 2);
+    EXPECT_EQ(Level, 2);
+    EXPECT_EQ(presses, 2);
+    EXPECT_TRUE(ShowsLook(FormImage->f2levup, FormPlus->Imglev_up.Bounds()));
+    Clicks(FormPlus, up, 3);
+    EXPECT_EQ(Level, 1);  // 2 -> 3 and the third click 3 -> 1; the second press is not a click
+}
+
+TEST_F(ExerciseScreenTest, EveryPlayGivesOneProblemAfterThePaintAndArmingTwiceGivesOne) {
+    Play({1, 2, 0, 0});
+    EXPECT_TRUE(OnScreen(FormPlus));
+    EXPECT_EQ(random.seeds, 1);
+    EXPECT_EQ(random.asked.size(), 4u);
+    EXPECT_EQ(OperandA, 2);
+    // The problem went onto a painted background: the strip around the reward
+    // box was saved by the paint before the timer drew it back.
+    EXPECT_TRUE(SameIn(Screen(FormPlus), FormImage->Imagefonplus.Pixels(), layout::kStrip));
+
+    // Arming the running timer again does not restart its count: one tick.
+    const int seeds = random.seeds;
+    FormPlus->Timer1.SetEnabled(true);
+    const std::int64_t armed = backend.NowMs();
+    RunFor(50);
+    FormPlus->Timer1.SetEnabled(true);
+    RunFor(60);
+    EXPECT_EQ(random.seeds, seeds + 1);
+    EXPECT_FALSE(FormPlus->Timer1.Enabled());
+    Settle();
+    EXPECT_EQ(random.seeds, seeds + 1);
+    EXPECT_GE(backend.NowMs(), armed + 100);
+}
+
+TEST_F(ExerciseScreenTest, ClosingWithinTheFirstTenthOfASecondStillSetsUpAProblemWhileHidden) {
+    backend.PostClick(Form1->Handle(), Middle(Form1->Imgplay.Bounds()), MouseButton::Left, 1000);
+    RunFor(1000);
+    ASSERT_TRUE(OnScreen(FormPlus));
+    random.Push({4, 3, 0, 0});
+    backend.PostClick(FormPlus->Handle(), Middle(FormPlus->ImgClose.Bounds()), MouseButton::Left, 1050);
+    Settle();
+    EXPECT_FALSE(OnScreen(FormPlus));
+    EXPECT_EQ(random.seeds, 1);
+    EXPECT_EQ(OperandA, 5);
+    EXPECT_EQ(OperandB, 4);
+    Play({0, 0, 0, 0});
+    EXPECT_EQ(random.seeds, 2);
+    EXPECT_EQ(OperandA, 1);
+}
+
+struct ContinueCase {
+    const char* name;
+    bool click;  // a background click; otherwise the key below
+    platform::KeyStroke key;
+    bool goes_on;  // at stage 5
+};
+
+class ContinueTest : public ExerciseScreenTest, public ::testing::WithParamInterface<ContinueCase> {
+protected:
+    void Trigger() {
+        const ContinueCase& c = GetParam();
+        random.Push({1, 1, 0, 0});
+        if (c.click)
+            ClickBackground();
+        else
+            Press(c.key);
+    }
+};
+
+TEST_P(ContinueTest, OnlyASolvedProblemGoesOnAndOnlyWithARealClickOrKey) {
+    Play({2, 1, 0, 0});  // 3 + 2 = 5
+    // Stages 1 to 3: nothing happens, whatever the trigger.
+    const int digits[] = {3, 2};
+    for (int stage = 1; stage <= 3; ++stage) {
+        ASSERT_EQ(Stage, stage);
+        Trigger();
+        EXPECT_EQ(Stage, stage);
+        EXPECT_EQ(OperandA, 3);
+        if (stage < 3) Digit(digits[stage - 1]);
+    }
+    Digit(5);
+    ASSERT_EQ(Stage, 5);
+    Trigger();
+    if (GetParam().goes_on) {
+        EXPECT_EQ(Stage, 1);
+        EXPECT_EQ(DigitPos, 1);
+        EXPECT_EQ(OperandA, 2);
+    } else {
+        EXPECT_EQ(Stage, 5);
+        EXPECT_EQ(OperandA, 3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Triggers, ContinueTest,
+    ::testing::Values(ContinueCase{"BackgroundClick", true, {}, true},
+                      ContinueCase{"Letter", false, {platform::SpecialKey::None, 'q', false}, true},
+                      ContinueCase{"Space", false, {platform::SpecialKey::None, ' ', false}, true},
+                      ContinueCase{"KeyboardDigit", false, {platform::SpecialKey::None, '5', false}, true},
+                      ContinueCase{"Enter", false, {platform::SpecialKey::Enter, 0, false}, true},
+                      ContinueCase{"Escape", false, {platform::SpecialKey::Escape, 0, false}, true},
+                      ContinueCase{"Tab", false, {platform::SpecialKey::Tab, 0, false}, false},
+                      ContinueCase{"AltLetter", false, {platform::SpecialKey::None, 'q', true}, false},
+                      ContinueCase{"Arrow", false, {platform::SpecialKey::Arrow, 0, false}, false},
+                      ContinueCase{"FunctionKey", false, {platform::SpecialKey::Function, 0, false}, false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(ExerciseScreenTest, AClickOnAHotZoneIsNeverABackgroundClick) {
+    Play({0, 0, 0, 0});
+    Solve();
+    ASSERT_EQ(Stage, 5);
+    for (int d = 0; d <= 9; ++d) {
+        Digit(d);
+        EXPECT_EQ(Stage, 5) << "digit " << d;
+    }
+    Click(FormPlus, Middle(FormPlus->Imglev_up.Bounds()));
+    Click(FormPlus, Middle(FormPlus->Imglev_dn.Bounds()));
+    EXPECT_EQ(Stage, 5);
+    EXPECT_EQ(Level, 1);
+    EXPECT_EQ(RightCues(), 3);  // nothing more was checked or played
+    EXPECT_EQ(WrongCues(), 0);
+}
+
+TEST_F(ExerciseScreenTest, CloseAndPlayAgainKeepsLevelAndRewardAndStartsAFreshProblem) {
+    Play({0, 0, 0, 0});
+    Click(FormPlus, Middle(FormPlus->Imglev_up.Bounds()));
+    Solve();
+    ASSERT_EQ(RewardNo, 2);
+    Click(FormPlus, Middle(FormPlus->Imglev_up.Bounds()));
+    ASSERT_EQ(Level, 3);
+    CloseScreen();
+    EXPECT_FALSE(OnScreen(FormPlus));
+    EXPECT_EQ(FrontForm(), Form1);
+    Play({9, 0, 0, 0});
+    EXPECT_EQ(Level, 3);
+    EXPECT_EQ(RewardNo, 2);
+    EXPECT_EQ(Stage, 1);
+    EXPECT_EQ(DigitPos, 1);
+    EXPECT_EQ(OperandA, 10);
+    // The new showing painted the background, which shows the first level's badge.
+    EXPECT_TRUE(ShowsBadge(1));
+    Click(FormPlus, Middle(FormPlus->Imglev_dn.Bounds()));
+    EXPECT_TRUE(ShowsBadge(2));
+}
+
+TEST_F(ExerciseScreenTest, ClosingAfterTheFirstDigitOfATwoDigitNumberStartsOverAtTheNewProblem) {
+    Play();
+    Click(FormPlus, Middle(FormPlus->Imglev_dn.Bounds()));
+    CloseScreen();
+    Play({9, 2, 0, 0});  // level 3: 10 + 3
+    Digit(1);
+    ASSERT_EQ(DigitPos, 2);
+    CloseScreen();
+    Play({6, 2, 0, 0});  // 7 + 3
+    EXPECT_EQ(DigitPos, 1);
+    Digit(7);
+    EXPECT_EQ(Stage, 2);
+}
+
+TEST_F(ExerciseScreenTest, ARepaintDrawsOnlyTheBackgroundAndKeepsTheState) {
+    Play({2, 1, 0, 0});
+    Click(FormPlus, Middle(FormPlus->Imglev_up.Bounds()));
+    Digit(3);
+    ASSERT_TRUE(ShowsBadge(2));
+    const Rect part{200, 150, 600, 560};  // where a message box might have stood
+    Uncover(FormPlus, part);
+    EXPECT_TRUE(SameIn(Screen(FormPlus), FormImage->Imagefonplus.Pixels(), part));
+    EXPECT_TRUE(ShowsBadge(1));
+    EXPECT_EQ(Level, 2);
+    EXPECT_EQ(Stage, 2);
+    // Outside the repainted part the counters are still there.
+    EXPECT_FALSE(SameIn(Screen(FormPlus), FormImage->Imagefonplus.Pixels(), Rect{60, 70, 110, 120}));
+    Digit(2);
+    Digit(5);
+    ASSERT_EQ(Stage, 5);
+    Uncover(FormPlus);
+    random.Push({0, 0, 0, 0});
+    ClickBackground();
+    EXPECT_EQ(Stage, 1);
+}
+
+}  // namespace
+}  // namespace countup_test
