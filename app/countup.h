@@ -4,6 +4,7 @@
 
 #include "platform/application.h"
 #include "platform/backend.h"
+#include "platform/bitmap.h"
 
 // Creates the five windows in their order: Form1, FormPlus, Formminus, FormImage,
 // FormPicture. Nothing is drawn. Throws what a window's creation throws.
@@ -12,3 +13,10 @@ void CreateWindows(platform::Application& app);
 // The whole program: windows, loop, end. Returns the exit code: 0 after a normal
 // end, 1 when start-up failed (the failure is shown in a message box first).
 int RunCountup(platform::Backend& backend);
+
+// RunCountup with another window set in place of CreateWindows, so that a test
+// can make start-up fail.
+int RunApplication(platform::Backend& backend, void (*create_windows)(platform::Application&));
+
+// The window icon, built into the program.
+platform::Bitmap ProgramIcon();

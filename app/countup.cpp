@@ -1,0 +1,44 @@
+#include "app/countup.h"
+
+#include <exception>
+#include <span>
+
+#include "app/Unitminus.h"
+#include "assets/Unitimage.h"
+#include "assets/Unitpicture.h"
+#include "exercise/Unitplus.h"
+#include "menu/mainUnit.h"
+#include "platform/bmp_decoder.h"
+#include "platform/embedded.h"
+
+extern const platform::EmbeddedFile kIconFiles[];
+extern const std::size_t kIconFilesCount;
+
+platform::Bitmap ProgramIcon() {
+    return platform::DecodeBmp(std::span<const platform::EmbeddedFile>(kIconFiles, kIconFilesCount).front().Bytes());
+}
+
+void CreateWindows(platform::Application& app) {
+    app.CreateForm(Form1);
+    // The main window carries the task-bar entry, so it carries the icon too.
+    Form1->SetIcon(ProgramIcon());
+    app.CreateForm(FormPlus);
+    app.CreateForm(Formminus);
+    // The screens draw from the libraries only once the loop runs, so the
+    // libraries may come last.
+    app.CreateForm(FormImage);
+    app.CreateForm(FormPicture);
+}
+
+int RunApplication(platform::Backend& backend, void (*create_windows)(platform::Application&)) {
+    platform::Application app(backend);
+    try {
+        create_windows(app);
+    } catch (const std::exception& error) {
+        app.ShowException(error);
+        return 1;
+    }
+    return app.Run();
+}
+
+int RunCountup(platform::Backend& backend) { return RunApplication(backend, CreateWindows); }

@@ -1,0 +1,27 @@
+#include "assets/Unitpicture.h"
+
+#include <string>
+
+#include "assets/library_file.h"
+#include "platform/error.h"
+
+TFormPicture* FormPicture = nullptr;
+
+namespace {
+
+// Image1 to Image20, in the order solved problems show them.
+constexpr int kRewardCount = 20;
+
+}  // namespace
+
+TFormPicture::TFormPicture(platform::Application& app) : Form(app, platform::FormKind::Holder) {
+    items_.reserve(kRewardCount);
+    for (int number = 1; number <= kRewardCount; ++number)
+        items_.push_back(LoadLibraryPicture("Image" + std::to_string(number), platform::DrawMode::Opaque));
+}
+
+const platform::Picture& TFormPicture::Item(int position) const {
+    if (position < 0 || position >= Count())
+        throw platform::Error("there is no reward at position " + std::to_string(position));
+    return items_[static_cast<std::size_t>(position)];
+}

@@ -1,0 +1,86 @@
+#include "menu/mainUnit.h"
+
+#include "app/Unitminus.h"
+#include "assets/Unitimage.h"
+#include "exercise/Unitplus.h"
+#include "menu/menu_layout.h"
+#include "platform/text.h"
+
+TForm1* Form1 = nullptr;
+std::int32_t Mode = 0;
+
+namespace {
+
+void Place(platform::HotZone& zone, const platform::Rect& r) { zone.SetBounds(r.left, r.top, r.Width(), r.Height()); }
+
+}  // namespace
+
+TForm1::TForm1(platform::Application& app) : platform::Form(app, platform::FormKind::Screen) {
+    Place(Imgplay, menu_layout::kPlay);
+    Place(Imgexit, menu_layout::kExit);
+    Place(Imgplus, menu_layout::kPlus);
+    Place(Imgminus, menu_layout::kMinus);
+    for (platform::HotZone* zone : {&Imgplay, &Imgexit, &Imgplus, &Imgminus}) AddZone(*zone);
+    Imgplay.OnClick = [this] { ImgplayClick(); };
+    Imgexit.OnClick = [this] { ImgexitClick(); };
+    Imgplus.OnClick = [this] { ImgplusClick(); };
+    Imgminus.OnClick = [this] { ImgminusClick(); };
+}
+
+void TForm1::FormCreate() {
+    SetClientSize(menu_layout::kMenuWidth, menu_layout::kMenuHeight);
+    Imgplay.SetPosition(menu_layout::kPlay.left, menu_layout::kPlay.top);
+    Imgexit.SetPosition(menu_layout::kExit.left, menu_layout::kExit.top);
+    Imgplus.SetPosition(menu_layout::kPlus.left, menu_layout::kPlus.top);
+    Imgminus.SetPosition(menu_layout::kMinus.left, menu_layout::kMinus.top);
+    Mode = 1;
+}
+
+void TForm1::FormPaint() {
+    FormImage->Imgmain.Draw(Canvas(), 0, 0);
+    DrawModeMarks();
+    // The window font writes only its letters, so the panel shows between them.
+    platform::DrawText(Canvas(), menu_layout::kCreditAt, menu_layout::kCreditLine);
+}
+
+void DrawModeMarks() {
+    platform::Bitmap& canvas = Form1->Canvas();
+    // Lit and dim looks of one mark have one shape, and the two captions one size,
+    // so each drawing covers the previous one whole without wiping first.
+    switch (Mode) {
+        case 1:
+            FormImage->Imageplup.Draw(canvas, menu_layout::kPlusMarkAt.x, menu_layout::kPlusMarkAt.y);
+            FormImage->Imagemindn.Draw(canvas, menu_layout::kMinusMarkAt.x, menu_layout::kMinusMarkAt.y);
+            FormImage->Imageplus.Draw(canvas, menu_layout::kCaptionAt.x, menu_layout::kCaptionAt.y);
+            break;
+        case 2:
+            FormImage->Imagepldn.Draw(canvas, menu_layout::kPlusMarkAt.x, menu_layout::kPlusMarkAt.y);
+            FormImage->Imageminup.Draw(canvas, menu_layout::kMinusMarkAt.x, menu_layout::kMinusMarkAt.y);
+            FormImage->Imageminus.Draw(canvas, menu_layout::kCaptionAt.x, menu_layout::kCaptionAt.y);
+            break;
+        default:
+            break;
+    }
+}
+
+void TForm1::ImgplusClick() {
+    Mode = 1;
+    DrawModeMarks();
+}
+
+void TForm1::ImgminusClick() {
+    Mode = 2;
+    DrawModeMarks();
+}
+
+void TForm1::ImgplayClick() {
+    if (Mode == 1) {
+        FormPlus->Show();
+        // Armed after the show, so the screen's first paint comes before the tick.
+        FormPlus->Timer1.SetEnabled(true);
+    } else if (Mode == 2) {
+        Formminus->Show();
+    }
+}
+
+void TForm1::ImgexitClick() { Close(); }
