@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "bmp_fixtures.h"
+#include "pixel_support.h"
+#include "platform/bmp_decoder.h"
+#include "platform/error.h"
+#include "platform/jpeg_decoder.h"
+#include "platform/picture.h"
+
+namespace {
+
+using countup_test::Distinct;
+using countup_test::EncodeJpeg;
+using countup_test::JpegKind;
+using countup_test::Painted;
+using countup_test::PixelsMatch;
+using platform::Bitmap;
+using platform::Color;
+using platform::DrawMode;
+using platform::Picture;
+using platform::PictureFormat;
+using Bytes = std::vector<std::uint8_t>;
+
+Bitmap Below() {
+    return Painted(6, 5, [](int x, int y) { return Distinct(x, y, 7); });
+}
+
+Bytes SampleJpeg() {
+    return EncodeJpeg(Painted(24, 16, [](int x, int y) { return Color{static_cast<std::uint8_t>(x * 10), 90,
+                                                                       static_cast<std::uint8_t>(y * 15)}; }),
+                      JpegKind::Progressive);
+}
+
+std::string ErrorText(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const platform::Error& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+TEST(PictureTest, BmpIsDecodedWhenMadeAndDrawsByItsMode) {
+    // kBmp4's bottom-left pixel is black, so keyed drawing leaves its black out.
+    const Picture keyed = Picture::FromBytes("Imageplup", countup_test::kBmp4, DrawMode::Keyed);
+    EXPECT_EQ(keyed.Format(), PictureFormat::Bmp);
+    EXPECT_EQ(keyed.Width(), 3);
+    EXPECT_EQ(keyed.Height(), 2);
+    EXPECT_EQ(keyed.DecodeCount(), 1);
+
+    const Bitmap image = platform::DecodeBmp(countup_test::kBmp4);
+    Bitmap surface = Below();
+    keyed.Draw(surface, 2, 1);
+    EXPECT_TRUE(PixelsMatch(surface, Painted(6, 5, [&](int x, int y) {
+                                const bool over = x >= 2 && x < 5 && y >= 1 && y < 3;
+                                if (!over || image.Pixel(x - 2, y - 1) == platform::kBlack) return Below().Pixel(x, y);
+                                return image.Pixel(x - 2, y - 1);
+                            })));
+
+    const Picture opaque = Picture::FromBytes("Imglev1", countup_test::kBmp4, DrawMode::Opaque);
+    Bitmap covered = Below();
+    opaque.Draw(covered, 2, 1);
+    EXPECT_EQ(covered.Pixel(4, 1), platform::kBlack);
+    EXPECT_EQ(keyed.DecodeCount(), 1);
+}
+
+TEST(PictureTest, JpegIsDecodedOnceAtItsFirstDraw) {
+    const Bytes jpeg = SampleJpeg();
+    const Picture p = Picture::FromBytes("Imgmain", jpeg, DrawMode::Opaque);
+    EXPECT_EQ(p.Format(), PictureFormat::Jpeg);
+    EXPECT_EQ(p.Width(), 24);
+    EXPECT_EQ(p.Height(), 16);
+    EXPECT_EQ(p.DecodeCount(), 0);
+
+    Bitmap surface(40, 30);
+    for (int i = 0; i < 3; ++i) p.Draw(surface, i, i);
+    (void)p.Pixels();
+    EXPECT_EQ(p.DecodeCount(), 1);
+    EXPECT_TRUE(PixelsMatch(p.Pixels(), platform::DecodeJpeg(jpeg, platform::JpegStrictness::Strict)));
+}
+
+TEST(PictureTest, CopyDrawsTheSamePixelsButDecodesOnItsOwn) {
+    const Bytes jpeg = SampleJpeg();
+    const Picture original = Picture::FromBytes("Image7", jpeg, DrawMode::Opaque);
+    Bitmap from_original(30, 20);
+    original.Draw(from_original, 3, 2);
+
+    const Picture copy = original.Copy();
+    EXPECT_EQ(copy.Name(), "Image7");
+    EXPECT_EQ(copy.Format(), PictureFormat::Jpeg);
+    EXPECT_EQ(copy.Width(), 24);
+    EXPECT_EQ(copy.Height(), 16);
+    EXPECT_EQ(copy.Mode(), DrawMode::Opaque);
+    EXPECT_EQ(copy.DecodeCount(), 0);
+
+    Bitmap from_copy(30, 20);
+    copy.Draw(from_copy, 3, 2);
+    copy.Draw(from_copy, 3, 2);
+    EXPECT_EQ(copy.DecodeCount(), 1);
+    EXPECT_EQ(original.DecodeCount(), 1);
+    EXPECT_TRUE(PixelsMatch(from_copy, from_original));
+
+    // A copy of a picture never drawn leaves the original undecoded.
+    const Picture fresh = Picture::FromBytes("Image8", jpeg, DrawMode::Opaque);
+    (void)fresh.Copy().Pixels();
+    EXPECT_EQ(fresh.DecodeCount(), 0);
+
+    const Picture mark = Picture::FromBytes("Imagepldn", countup_test::kBmp4, DrawMode::Keyed);
+    const Picture mark_copy = mark.Copy();
+    EXPECT_EQ(mark_copy.Mode(), DrawMode::Keyed);
+    Bitmap a = Below();
+    Bitmap b = Below();
+    mark.Draw(a, 1, 1);
+    mark_copy.Draw(b, 1, 1);
+    EXPECT_TRUE(PixelsMatch(b, a));
+}
+
+TEST(PictureTest, ErrorsNameThePicture) {
+    const Bytes jpeg = SampleJpeg();
+    Bytes damaged = jpeg;
+    damaged.resize(damaged.size() / 2);
+    const struct {
+        const char* name;
+        std::function<void()> action;
+        const char* text;
+    } cases[] = {
+        {"keyed JPEG", [&] { Picture::FromBytes("Img_prav", jpeg, DrawMode::Keyed); },
+         "picture Img_prav: a JPEG picture cannot be drawn keyed"},
+        {"not a picture", [] { Picture::FromBytes("Img_zapl", Bytes{'G', 'I', 'F', '8'}, DrawMode::Opaque); },
+         "picture Img_zapl: neither a BMP nor a JPEG"},
+        {"nothing at all", [] { Picture::FromBytes("Image3", Bytes{}, DrawMode::Opaque); }, "picture Image3: "},
+        {"damaged BMP", [] {
+             Picture::FromBytes("f2levup", std::span(countup_test::kBmp24).first(60), DrawMode::Opaque);
+         }, "picture f2levup: BMP pixel data is cut short"},
+        {"JPEG damaged after its header", [&] {
+             const Picture p = Picture::FromBytes("Img_neprav", damaged, DrawMode::Opaque);
+             Bitmap surface(30, 20);
+             p.Draw(surface, 0, 0);
+         }, "picture Img_neprav: JPEG"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = ErrorText(c.action);
+        EXPECT_EQ(text.rfind(c.text, 0), 0u) << c.name << ": \"" << text << "\"";
+    }
+}
+
+TEST(PictureTest, EmptyPictureDrawsNothing) {
+    const Picture empty;
+    EXPECT_TRUE(empty.Empty());
+    Bitmap surface = Below();
+    empty.Draw(surface, 0, 0);
+    EXPECT_TRUE(PixelsMatch(surface, Below()));
+    EXPECT_TRUE(surface.Dirty().Empty());
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/error.h"
+#include "platform/sound_file.h"
+
+namespace {
+
+using platform::ReadSoundClip;
+using platform::SoundClip;
+using Bytes = std::vector<std::uint8_t>;
+namespace fs = std::filesystem;
+
+void Put16(Bytes& b, std::uint32_t v) {
+    b.push_back(static_cast<std::uint8_t>(v));
+    b.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+void Put32(Bytes& b, std::uint32_t v) {
+    Put16(b, v & 0xFFFF);
+    Put16(b, v >> 16);
+}
+void PutTag(Bytes& b, const char* tag) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(tag[i]));
+}
+
+// A 16-bit PCM WAV file. `declared_frames` may claim more than `samples` holds.
+Bytes Wav(int rate, int channels, const std::vector<std::int16_t>& samples, int declared_frames = -1) {
+    const auto frames = static_cast<std::uint32_t>(declared_frames >= 0 ? declared_frames
+                                                                        : static_cast<int>(samples.size()) / channels);
+    const std::uint32_t data_size = frames * static_cast<std::uint32_t>(channels) * 2;
+    Bytes b;
+    PutTag(b, "RIFF");
+    Put32(b, 36 + data_size);
+    PutTag(b, "WAVE");
+    PutTag(b, "fmt ");
+    Put32(b, 16);
+    Put16(b, 1);  // integer PCM
+    Put16(b, static_cast<std::uint32_t>(channels));
+    Put32(b, static_cast<std::uint32_t>(rate));
+    Put32(b, static_cast<std::uint32_t>(rate * channels * 2));
+    Put16(b, static_cast<std::uint32_t>(channels * 2));
+    Put16(b, 16);
+    PutTag(b, "data");
+    Put32(b, data_size);
+    for (std::int16_t s : samples) Put16(b, static_cast<std::uint16_t>(s));
+    return b;
+}
+
+std::vector<std::int16_t> Ramp(int count, int step = 1) {
+    std::vector<std::int16_t> v(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) v[static_cast<std::size_t>(i)] = static_cast<std::int16_t>((i * step) % 30000);
+    return v;
+}
+
+class SoundFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::path(::testing::TempDir()) /
+                  ("countup_sound_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::string Write(const std::string& name, const Bytes& bytes) {
+        const fs::path path = folder_ / name;
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                     static_cast<std::streamsize>(bytes.size()));
+        return path.string();
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(SoundFileTest, ReadsAShortFileWhole) {
+    const std::vector<std::int16_t> samples = Ramp(100, 300);
+    const SoundClip clip = ReadSoundClip(Write("0.wav", Wav(8000, 1, samples)), 1000);
+    EXPECT_EQ(clip.rate, 8000);
+    EXPECT_EQ(clip.channels, 1);
+    EXPECT_EQ(clip.samples, samples);
+}
+
+TEST_F(SoundFileTest, ReadsNoMoreThanTheTimeAskedFor) {
+    const struct {
+        int rate, channels, seconds, max_ms;
+        std::size_t expected_frames;
+    } cases[] = {
+        {8000, 1, 3, 1000, 8000},
+        {8000, 1, 3, 250, 2000},
+        {44100, 2, 2, 1000, 44100},
+        {11025, 1, 1, 1000, 11025},  // exactly as long as asked
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::int16_t> samples = Ramp(c.rate * c.channels * c.seconds);
+        const SoundClip clip = ReadSoundClip(Write("long.wav", Wav(c.rate, c.channels, samples)), c.max_ms);
+        ASSERT_EQ(clip.samples.size(), c.expected_frames * static_cast<std::size_t>(c.channels))
+            << c.rate << " Hz, " << c.channels << " channels, " << c.max_ms << " ms";
+        EXPECT_TRUE(std::equal(clip.samples.begin(), clip.samples.end(), samples.begin()));
+    }
+}
+
+TEST_F(SoundFileTest, KeepsChannelsInterleaved) {
+    std::vector<std::int16_t> samples;
+    for (std::int16_t i = 0; i < 50; ++i) samples.insert(samples.end(), {i, static_cast<std::int16_t>(-1000 - i)});
+    const SoundClip clip = ReadSoundClip(Write("stereo.wav", Wav(22050, 2, samples)), 1000);
+    EXPECT_EQ(clip.channels, 2);
+    EXPECT_EQ(clip.samples, samples);
+}
+
+TEST_F(SoundFileTest, DataCutShortReadsWhatIsThere) {
+    const std::vector<std::int16_t> samples = Ramp(300);
+    const SoundClip clip = ReadSoundClip(Write("cut.wav", Wav(8000, 1, samples, 4000)), 1000);
+    EXPECT_EQ(clip.samples, samples);
+}
+
+TEST_F(SoundFileTest, FailuresNameTheFileAndTheReason) {
+    const Bytes valid = Wav(8000, 1, Ramp(100));
+    fs::create_directory(folder_ / "sound");
+    const struct {
+        const char* name;
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {"missing file", (folder_ / "absent.wav").string(), "no such file"},
+        {"missing folder", (folder_ / "nowhere" / "0.wav").string(), "no such file"},
+        {"folder", (folder_ / "sound").string(), "folder"},
+        {"empty file", Write("empty.wav", {}), "Format not recognised"},
+        {"text file", Write("text.wav", Bytes{'h', 'e', 'l', 'l', 'o', '\n'}), "Format not recognised"},
+        {"header cut short", Write("header.wav", Bytes(valid.begin(), valid.begin() + 40)), "data"},
+        {"no frames", Write("silent.wav", Wav(8000, 1, {})), "holds no sound"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ReadSoundClip(c.path, 1000);
+            ADD_FAILURE() << c.name << ": read";
+        } catch (const platform::Error& e) {
+            const std::string text = e.what();
+            EXPECT_NE(text.find(c.path), std::string::npos) << c.name << ": \"" << text << "\"";
+            EXPECT_NE(text.find(c.reason), std::string::npos) << c.name << ": \"" << text << "\"";
+        }
+    }
+}
+
+}  // namespace
