@@ -1,1 +1,598 @@
-// filled in soon
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/error.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/x11_window.h"
+
+namespace platform {
+
+namespace {
+
+bool g_backend_alive = false;
+
+// Two presses of one button make a double click when the second comes this soon
+// after the first and this close to it.
+constexpr std::uint32_t kDoubleClickMs = 500;
+constexpr int kDoubleClickSlop = 4;
+
+std::string SdlReason(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+// Counts quick presses at one spot from the times the X server stamped on them,
+// so presses made while the program was busy keep their true spacing.
+class ClickCounter {
+public:
+    int Count(const x11::PointerEvent& press) {
+        const bool follows = count_ > 0 && press.button == last_.button &&
+                             press.time_ms - last_.time_ms <= kDoubleClickMs &&
+                             std::abs(press.x_root - last_.x_root) <= kDoubleClickSlop &&
+                             std::abs(press.y_root - last_.y_root) <= kDoubleClickSlop;
+        count_ = follows ? count_ + 1 : 1;
+        last_ = press;
+        return count_;
+    }
+
+private:
+    int count_ = 0;
+    x11::PointerEvent last_{};
+};
+
+std::optional<MouseButton> ButtonOf(Uint8 sdl_button) {
+    switch (sdl_button) {
+        case SDL_BUTTON_LEFT: return MouseButton::Left;
+        case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
+        case SDL_BUTTON_RIGHT: return MouseButton::Right;
+        default: return std::nullopt;
+    }
+}
+
+// Keys that never type through a text event; every other key does, or is Other.
+SpecialKey SpecialOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_TAB: return SpecialKey::Tab;
+        case SDLK_RETURN:
+        case SDLK_RETURN2:
+        case SDLK_KP_ENTER: return SpecialKey::Enter;
+        case SDLK_ESCAPE: return SpecialKey::Escape;
+        case SDLK_BACKSPACE: return SpecialKey::Backspace;
+        case SDLK_LEFT:
+        case SDLK_RIGHT:
+        case SDLK_UP:
+        case SDLK_DOWN: return SpecialKey::Arrow;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+        case SDLK_LALT:
+        case SDLK_RALT:
+        case SDLK_LGUI:
+        case SDLK_RGUI:
+        case SDLK_MODE:
+        case SDLK_CAPSLOCK:
+        case SDLK_NUMLOCKCLEAR:
+        case SDLK_SCROLLLOCK: return SpecialKey::Modifier;
+        default: break;
+    }
+    if ((key >= SDLK_F1 && key <= SDLK_F12) || (key >= SDLK_F13 && key <= SDLK_F24)) return SpecialKey::Function;
+    return SpecialKey::None;
+}
+
+bool AltHeld(Uint16 mod) { return (mod & (KMOD_ALT | KMOD_GUI)) != 0; }
+
+// The characters of a text event, one per code point; code points past Latin-1
+// cannot be a char and come out as Other.
+template <class F>
+void ForEachCodePoint(const char* utf8, F&& each) {
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8);
+    while (*p != 0) {
+        unsigned cp = *p;
+        int extra = cp < 0x80 ? 0 : cp < 0xE0 ? 1 : cp < 0xF0 ? 2 : 3;
+        cp &= extra == 0 ? 0x7F : extra == 1 ? 0x1F : extra == 2 ? 0x0F : 0x07;
+        ++p;
+        for (; extra > 0 && (*p & 0xC0) == 0x80; --extra, ++p) cp = (cp << 6) | (*p & 0x3F);
+        each(cp);
+    }
+}
+
+struct NativeWindow {
+    SDL_Window* sdl = nullptr;
+    WindowOptions options;
+    bool shown_once = false;
+    // The frame around the client area, known once a window manager has framed it.
+    int border_left = 0;
+    int border_top = 0;
+    int border_right = 0;
+    int border_bottom = 0;
+};
+
+class SdlBackend final : public Backend {
+public:
+    SdlBackend();
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    WindowHandle CreateWindow(const WindowOptions& options) override;
+    void DestroyWindow(WindowHandle window) override;
+    void ShowWindow(WindowHandle window, std::optional<Point> place) override;
+    void HideWindow(WindowHandle window) override;
+    Size ScreenSize() override;
+    Size OuterSize(WindowHandle window) override;
+    void SetIcon(WindowHandle window, const Bitmap& icon) override;
+    void Present(WindowHandle window, const Bitmap& pixels, const Rect& area) override;
+    void SetHandCursor(bool hand) override;
+
+    WaitResult WaitEvent(Event& out, std::optional<std::int64_t> deadline_ms) override;
+    std::int64_t NowMs() override { return static_cast<std::int64_t>(SDL_GetTicks64()); }
+    void Sleep(int ms) override { SDL_Delay(static_cast<Uint32>(std::max(ms, 0))); }
+
+    void ShowMessage(WindowHandle parent, const std::string& title, const std::string& text) override;
+    std::string ProgramPath() override;
+
+    void PrepareSound() override { audio_->Prepare(); }
+    void StartSound(const SoundClip& clip) override { audio_->Start(clip); }
+    void StopSound() override { audio_->Stop(); }
+
+private:
+    NativeWindow& Find(WindowHandle window);
+    WindowHandle HandleOf(Uint32 sdl_id) const;
+    void FitFrame(NativeWindow& w, std::optional<Point> place);
+    static void ResizeToOuter(NativeWindow& w);
+    Point ScreenOrigin(WindowHandle window);
+    // Where the pointer was for a mouse event, on the screen.
+    Point ScreenPoint(WindowHandle tagged, int x, int y) const;
+    void Translate(const SDL_Event& e);
+    void TranslateButton(const SDL_MouseButtonEvent& b);
+    void TranslateMotion(const SDL_MouseMotionEvent& m);
+    void TranslateKey(const SDL_KeyboardEvent& k);
+    void PushText(WindowHandle window, const char* utf8, bool alt);
+
+    std::map<WindowHandle, NativeWindow> windows_;
+    WindowHandle next_handle_ = 1;
+    std::deque<Event> pending_;
+
+    ClickCounter click_counter_;
+    // The X pointer event whose SDL events come next, and the count if it is a press.
+    std::optional<x11::PointerEvent> x_pointer_;
+    int x_press_clicks_ = 1;
+    // The window that got the left press; its release belongs to it wherever it lands.
+    WindowHandle left_press_window_ = kNoWindow;
+    Uint16 last_key_mod_ = 0;
+
+    SDL_Cursor* hand_cursor_ = nullptr;
+    SDL_Cursor* arrow_cursor_ = nullptr;
+    bool hand_shown_ = false;
+
+    std::unique_ptr<SdlAudio> audio_;
+};
+
+SdlBackend::SdlBackend() {
+    if (g_backend_alive) throw Error("SDL backend: only one may exist at a time");
+    // Without this the first SDL_GetWindowSurface re-creates the window, which a
+    // window manager then places off-centre and without the focus.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The sentinel made a drain miss an expose that came during a long handler.
+    SDL_SetHint(SDL_HINT_POLL_SENTINEL, "0");
+    // Closing a window is the layer's decision; only the session's end is a quit.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // The click that activates a window is a click like any other; SDL would
+    // drop it when the window manager's focus change comes just before it.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error(SdlReason("Cannot start SDL"));
+    g_backend_alive = true;
+    // The X server's own button events carry the times double clicks are counted from.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    SDL_StartTextInput();
+    audio_ = std::make_unique<SdlAudio>();
+}
+
+SdlBackend::~SdlBackend() {
+    audio_.reset();
+    for (auto& [handle, w] : windows_) SDL_DestroyWindow(w.sdl);
+    if (hand_cursor_ != nullptr) SDL_FreeCursor(hand_cursor_);
+    if (arrow_cursor_ != nullptr) SDL_FreeCursor(arrow_cursor_);
+    SDL_Quit();
+    g_backend_alive = false;
+}
+
+NativeWindow& SdlBackend::Find(WindowHandle window) {
+    const auto it = windows_.find(window);
+    if (it == windows_.end()) throw Error("SDL backend: no window " + std::to_string(window));
+    return it->second;
+}
+
+WindowHandle SdlBackend::HandleOf(Uint32 sdl_id) const {
+    for (const auto& [handle, w] : windows_) {
+        if (SDL_GetWindowID(w.sdl) == sdl_id) return handle;
+    }
+    return kNoWindow;
+}
+
+WindowHandle SdlBackend::CreateWindow(const WindowOptions& options) {
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    flags |= options.framed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_BORDERLESS;
+    if (options.on_top) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    if (!options.taskbar) flags |= SDL_WINDOW_SKIP_TASKBAR;
+    // Until the window manager has framed it, an outer size is taken as the
+    // client size; the first showing corrects it.
+    SDL_Window* sdl = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       std::max(options.client.width, 1), std::max(options.client.height, 1), flags);
+    if (sdl == nullptr) throw Error(SdlReason("Cannot create a window"));
+    const WindowHandle handle = next_handle_++;
+    windows_[handle] = NativeWindow{sdl, options};
+    return handle;
+}
+
+void SdlBackend::DestroyWindow(WindowHandle window) {
+    const auto it = windows_.find(window);
+    if (it == windows_.end()) return;
+    SDL_DestroyWindow(it->second.sdl);
+    windows_.erase(it);
+    if (left_press_window_ == window) left_press_window_ = kNoWindow;
+    std::erase_if(pending_, [window](const Event& e) { return e.window == window; });
+}
+
+void SdlBackend::ShowWindow(WindowHandle window, std::optional<Point> place) {
+    NativeWindow& w = Find(window);
+    if ((SDL_GetWindowFlags(w.sdl) & SDL_WINDOW_SHOWN) == 0) {
+        // openbox forgets "above" and "skip task bar" when a window is hidden,
+        // although SDL still reports them, so they are stated again each time.
+        x11::SetStateForMapping(w.sdl, w.options.on_top, !w.options.taskbar);
+        if (!w.shown_once && w.options.framed) {
+            // Sized before it is mapped, the window never shows at a wrong size.
+            const x11::FrameExtents frame = x11::ExpectedFrame(w.sdl);
+            w.border_left = frame.left;
+            w.border_right = frame.right;
+            w.border_top = frame.top;
+            w.border_bottom = frame.bottom;
+            if (w.options.outer_size) ResizeToOuter(w);
+        }
+        if (!w.shown_once && place) {
+            // Before the first mapping SDL moves the window as if it had no frame,
+            // and the window manager then puts the frame's corner at the point.
+            int x = 0;
+            int y = 0;
+            SDL_GetWindowPosition(w.sdl, &x, &y);
+            // SDL waits for a move to take effect, so a move to where it already is costs a wait.
+            if (x != place->x || y != place->y) SDL_SetWindowPosition(w.sdl, place->x, place->y);
+        }
+        SDL_ShowWindow(w.sdl);
+        if (!w.shown_once) {
+            w.shown_once = true;
+            FitFrame(w, place);
+        }
+    }
+    SDL_RaiseWindow(w.sdl);
+    SDL_SetWindowInputFocus(w.sdl);
+}
+
+void SdlBackend::ResizeToOuter(NativeWindow& w) {
+    SDL_SetWindowSize(w.sdl, std::max(w.options.client.width - w.border_left - w.border_right, 1),
+                      std::max(w.options.client.height - w.border_top - w.border_bottom, 1));
+}
+
+// A window manager that did not tell its frame in advance has framed the window
+// by now: give an outer size back to the frame, and move the window so that the
+// frame, not the client area, starts at `place`.
+void SdlBackend::FitFrame(NativeWindow& w, std::optional<Point> place) {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(w.sdl, &top, &left, &bottom, &right) != 0) return;
+    if (top == w.border_top && left == w.border_left && bottom == w.border_bottom && right == w.border_right) return;
+    if (top == 0 && left == 0 && bottom == 0 && right == 0) return;
+    w.border_top = top;
+    w.border_left = left;
+    w.border_bottom = bottom;
+    w.border_right = right;
+    if (w.options.outer_size) ResizeToOuter(w);
+    // SDL positions are those of the client area.
+    if (place) SDL_SetWindowPosition(w.sdl, place->x + left, place->y + top);
+}
+
+void SdlBackend::HideWindow(WindowHandle window) { SDL_HideWindow(Find(window).sdl); }
+
+Size SdlBackend::ScreenSize() {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(0, &bounds) != 0) throw Error(SdlReason("Cannot read the screen size"));
+    return Size{bounds.w, bounds.h};
+}
+
+Size SdlBackend::OuterSize(WindowHandle window) {
+    NativeWindow& w = Find(window);
+    if (!w.shown_once) return w.options.client;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(w.sdl, &width, &height);
+    return Size{width + w.border_left + w.border_right, height + w.border_top + w.border_bottom};
+}
+
+void SdlBackend::SetIcon(WindowHandle window, const Bitmap& icon) {
+    NativeWindow& w = Find(window);
+    if (icon.Width() == 0 || icon.Height() == 0) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, icon.Width(), icon.Height(), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) throw Error(SdlReason("Cannot set the icon"));
+    // A keyed icon is see-through where it has its key colour, as it is when drawn.
+    const bool keyed = icon.Mode() == DrawMode::Keyed;
+    const std::uint32_t key = icon.KeyColor().Word();
+    for (int y = 0; y < icon.Height(); ++y) {
+        const std::uint32_t* src = icon.Row(y);
+        auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < icon.Width(); ++x) dst[x] = keyed && src[x] == key ? 0u : (0xFF000000u | src[x]);
+    }
+    SDL_SetWindowIcon(w.sdl, surface);
+    SDL_FreeSurface(surface);
+}
+
+void SdlBackend::Present(WindowHandle window, const Bitmap& pixels, const Rect& area) {
+    NativeWindow& w = Find(window);
+    SDL_Surface* surface = SDL_GetWindowSurface(w.sdl);
+    if (surface == nullptr) throw Error(SdlReason("Cannot draw on the window"));
+    const Rect surface_bounds{0, 0, surface->w, surface->h};
+    SDL_Rect rects[3];
+    int count = 0;
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    const Rect r = area.Intersect(pixels.Bounds()).Intersect(surface_bounds);
+    if (!r.Empty()) {
+        auto* dst = static_cast<Uint8*>(surface->pixels) + r.top * surface->pitch +
+                    r.left * surface->format->BytesPerPixel;
+        SDL_ConvertPixels(r.Width(), r.Height(), SDL_PIXELFORMAT_RGB888, pixels.Row(r.top) + r.left,
+                          pixels.Width() * 4, surface->format->format, dst, surface->pitch);
+        rects[count++] = SDL_Rect{r.left, r.top, r.Width(), r.Height()};
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    // A window the user made larger than its pixels shows the background colour
+    // where it has none, as every window does where it draws nothing.
+    const Uint32 face = SDL_MapRGB(surface->format, kButtonFace.r, kButtonFace.g, kButtonFace.b);
+    if (surface->w > pixels.Width()) {
+        rects[count] = SDL_Rect{pixels.Width(), 0, surface->w - pixels.Width(), surface->h};
+        SDL_FillRect(surface, &rects[count++], face);
+    }
+    if (surface->h > pixels.Height()) {
+        rects[count] = SDL_Rect{0, pixels.Height(), std::min(surface->w, pixels.Width()), surface->h - pixels.Height()};
+        SDL_FillRect(surface, &rects[count++], face);
+    }
+    if (count > 0) SDL_UpdateWindowSurfaceRects(w.sdl, rects, count);
+}
+
+void SdlBackend::SetHandCursor(bool hand) {
+    if (hand == hand_shown_) return;
+    if (hand_cursor_ == nullptr) hand_cursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    if (arrow_cursor_ == nullptr) arrow_cursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    // Drivers without a screen have no cursors at all.
+    SDL_Cursor* cursor = hand ? hand_cursor_ : arrow_cursor_;
+    if (cursor != nullptr) SDL_SetCursor(cursor);
+    hand_shown_ = hand;
+}
+
+WaitResult SdlBackend::WaitEvent(Event& out, std::optional<std::int64_t> deadline_ms) {
+    for (;;) {
+        if (!pending_.empty()) {
+            out = pending_.front();
+            pending_.pop_front();
+            return WaitResult::Event;
+        }
+        SDL_Event e;
+        if (deadline_ms) {
+            const std::int64_t left = *deadline_ms - NowMs();
+            const int got = left <= 0 ? SDL_PollEvent(&e)
+                                      : SDL_WaitEventTimeout(&e, static_cast<int>(std::min<std::int64_t>(left, INT_MAX)));
+            if (got == 0) {
+                if (NowMs() >= *deadline_ms) return WaitResult::Timeout;
+                continue;
+            }
+        } else if (SDL_WaitEvent(&e) == 0) {
+            throw Error(SdlReason("Cannot wait for input"));
+        }
+        Translate(e);
+    }
+}
+
+Point SdlBackend::ScreenOrigin(WindowHandle window) {
+    Point origin;
+    const auto it = windows_.find(window);
+    if (it != windows_.end()) SDL_GetWindowPosition(it->second.sdl, &origin.x, &origin.y);
+    return origin;
+}
+
+void SdlBackend::Translate(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: {
+            Event ev;
+            ev.kind = Event::Kind::Quit;
+            pending_.push_back(ev);
+            break;
+        }
+        case SDL_WINDOWEVENT: {
+            // Moves come during every show and hide and mean nothing to the layer.
+            Event ev;
+            ev.window = HandleOf(e.window.windowID);
+            if (ev.window == kNoWindow) break;
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                // X reports no rectangle when a window is uncovered, so the whole window it is.
+                ev.kind = Event::Kind::Expose;
+                pending_.push_back(ev);
+            } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                ev.kind = Event::Kind::CloseRequest;
+                pending_.push_back(ev);
+            }
+            break;
+        }
+        case SDL_SYSWMEVENT:
+            // SDL reports each X event this way just before the events it makes of it.
+            x_pointer_ = e.syswm.msg != nullptr ? x11::PointerOf(*e.syswm.msg) : std::nullopt;
+            if (x_pointer_ && x_pointer_->type == x11::PointerEvent::Type::Press && x_pointer_->button >= 1 &&
+                x_pointer_->button <= 3) {
+                x_press_clicks_ = click_counter_.Count(*x_pointer_);
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: TranslateButton(e.button); break;
+        case SDL_MOUSEMOTION: TranslateMotion(e.motion); break;
+        case SDL_KEYDOWN: TranslateKey(e.key); break;
+        case SDL_TEXTINPUT: PushText(HandleOf(e.text.windowID), e.text.text, AltHeld(last_key_mod_)); break;
+        default: break;
+    }
+}
+
+Point SdlBackend::ScreenPoint(WindowHandle tagged, int x, int y) const {
+    // The X server's own screen point: SDL may tag an event with whichever of our
+    // windows is under the pointer, and clamps moves to a window without the capture.
+    if (x_pointer_) return Point{x_pointer_->x_root, x_pointer_->y_root};
+    Point screen;
+    const auto it = windows_.find(tagged);
+    if (it != windows_.end()) {
+        SDL_GetWindowPosition(it->second.sdl, &screen.x, &screen.y);
+        return Point{screen.x + x, screen.y + y};
+    }
+    SDL_GetGlobalMouseState(&screen.x, &screen.y);
+    return screen;
+}
+
+void SdlBackend::TranslateButton(const SDL_MouseButtonEvent& b) {
+    const auto button = ButtonOf(b.button);
+    if (!button) return;
+    const bool down = b.type == SDL_MOUSEBUTTONDOWN;
+    const WindowHandle tagged = HandleOf(b.windowID);
+    WindowHandle target = tagged;
+    if (*button == MouseButton::Left) {
+        if (down) {
+            left_press_window_ = tagged;
+        } else {
+            if (left_press_window_ != kNoWindow) target = left_press_window_;
+            left_press_window_ = kNoWindow;
+        }
+    }
+    if (target == kNoWindow) return;
+
+    const Point screen = ScreenPoint(tagged, b.x, b.y);
+    const Point origin = ScreenOrigin(target);
+    Event ev;
+    ev.kind = down ? Event::Kind::MouseDown : Event::Kind::MouseUp;
+    ev.window = target;
+    ev.pos = Point{screen.x - origin.x, screen.y - origin.y};
+    ev.button = *button;
+    if (down) {
+        // A press that did not come from the X server keeps SDL's own count.
+        const bool from_x = x_pointer_ && x_pointer_->type == x11::PointerEvent::Type::Press &&
+                            x_pointer_->button == b.button;
+        ev.clicks = from_x ? x_press_clicks_ : std::max<int>(b.clicks, 1);
+    }
+    pending_.push_back(ev);
+}
+
+void SdlBackend::TranslateMotion(const SDL_MouseMotionEvent& m) {
+    const WindowHandle tagged = HandleOf(m.windowID);
+    const WindowHandle target = left_press_window_ != kNoWindow ? left_press_window_ : tagged;
+    if (target == kNoWindow) return;
+    const Point screen = ScreenPoint(tagged, m.x, m.y);
+    const Point origin = ScreenOrigin(target);
+    Event ev;
+    ev.kind = Event::Kind::MouseMove;
+    ev.window = target;
+    ev.pos = Point{screen.x - origin.x, screen.y - origin.y};
+    pending_.push_back(ev);
+}
+
+// One stroke per key: keys that type come from the text event SDL puts right
+// after their key event, the others from the key event alone.
+void SdlBackend::TranslateKey(const SDL_KeyboardEvent& k) {
+    last_key_mod_ = k.keysym.mod;
+    const WindowHandle window = HandleOf(k.windowID);
+    const bool alt = AltHeld(k.keysym.mod);
+    Event ev;
+    ev.kind = Event::Kind::Key;
+    ev.window = window;
+    ev.key.alt = alt;
+    ev.key.special = SpecialOf(k.keysym.sym);
+    if (ev.key.special == SpecialKey::None) {
+        SDL_Event next;
+        if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 && next.type == SDL_TEXTINPUT) {
+            SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+            PushText(window, next.text.text, alt);
+            return;
+        }
+        // Keys such as Home or Ctrl with a letter type nothing but still are strokes.
+        ev.key.special = SpecialKey::Other;
+    }
+    pending_.push_back(ev);
+}
+
+void SdlBackend::PushText(WindowHandle window, const char* utf8, bool alt) {
+    ForEachCodePoint(utf8, [&](unsigned cp) {
+        Event ev;
+        ev.kind = Event::Kind::Key;
+        ev.window = window;
+        ev.key.alt = alt;
+        if (cp <= 0xFF) {
+            ev.key.text = static_cast<char>(cp);
+        } else {
+            ev.key.special = SpecialKey::Other;
+        }
+        pending_.push_back(ev);
+    });
+}
+
+void SdlBackend::ShowMessage(WindowHandle parent, const std::string& title, const std::string& text) {
+    const auto it = windows_.find(parent);
+    // Without its parent the box can open below our on-top windows.
+    SDL_Window* owner = it != windows_.end() ? it->second.sdl : nullptr;
+    // Input made before the box opened is still the program's; take it in now, so
+    // that only what comes while the box is up is dropped afterwards.
+    SDL_PumpEvents();
+    SDL_Event queued;
+    while (SDL_PollEvent(&queued) == 1) Translate(queued);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), owner) != 0) {
+        // Drivers without a screen cannot show a box; the text must still reach someone.
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+        return;
+    }
+    // Clicks and keys made on our windows while the box was up were meant for
+    // the box; the X server delivers them now, so they are dropped here.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_SYSWMEVENT, SDL_SYSWMEVENT);
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
+    x_pointer_.reset();
+    left_press_window_ = kNoWindow;
+}
+
+std::string SdlBackend::ProgramPath() {
+    std::string path(PATH_MAX, '\0');
+    const ssize_t n = readlink("/proc/self/exe", path.data(), path.size());
+    if (n > 0 && static_cast<std::size_t>(n) < path.size()) {
+        path.resize(static_cast<std::size_t>(n));
+        return path;
+    }
+    // No /proc: SDL finds the program's folder its own way.
+    char* base = SDL_GetBasePath();
+    std::string folder = base != nullptr ? base : "./";
+    SDL_free(base);
+    return folder + program_invocation_short_name;
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeSdlBackend() { return std::make_unique<SdlBackend>(); }
+
+bool SdlHasDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) return false;
+    return std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+}  // namespace platform

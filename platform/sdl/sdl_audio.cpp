@@ -1,0 +1,71 @@
+#include "platform/sdl/sdl_audio.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/error.h"
+
+namespace platform {
+
+namespace {
+
+// The clip's samples in the device's format.
+std::vector<std::int16_t> Converted(const SoundClip& clip, int rate, int channels) {
+    if (clip.rate == rate && clip.channels == channels) return clip.samples;
+    if (clip.channels < 1 || clip.channels > 255 || clip.rate < 1) throw Error("Cannot play this sound: unusable format");
+    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(clip.channels), clip.rate,
+                                                 AUDIO_S16SYS, static_cast<Uint8>(channels), rate);
+    if (stream == nullptr) throw Error(std::string("Cannot play this sound: ") + SDL_GetError());
+    std::vector<std::int16_t> out;
+    const int in_bytes = static_cast<int>(clip.samples.size() * sizeof(std::int16_t));
+    if (SDL_AudioStreamPut(stream, clip.samples.data(), in_bytes) == 0 && SDL_AudioStreamFlush(stream) == 0) {
+        out.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)) / sizeof(std::int16_t));
+        const int got = SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size() * sizeof(std::int16_t)));
+        out.resize(got > 0 ? static_cast<std::size_t>(got) / sizeof(std::int16_t) : 0);
+    }
+    SDL_FreeAudioStream(stream);
+    return out;
+}
+
+}  // namespace
+
+SdlAudio::~SdlAudio() {
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    if (subsystem_started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::Prepare() {
+    if (device_ != 0) return;
+    if (!subsystem_started_) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw Error(SDL_GetError());
+        subsystem_started_ = true;
+    }
+    SDL_AudioSpec want{};
+    want.freq = kRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = kChannels;
+    want.samples = 2048;
+    // No changes allowed: SDL converts to whatever the hardware takes, so the
+    // queue always holds this one format.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (device_ == 0) throw Error(SDL_GetError());
+}
+
+void SdlAudio::Start(const SoundClip& clip) {
+    Prepare();
+    const std::vector<std::int16_t> samples = Converted(clip, kRate, kChannels);
+    SDL_PauseAudioDevice(device_, 1);
+    SDL_ClearQueuedAudio(device_);
+    // A failure to queue leaves the cue silent; it still lasts its full time.
+    SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size() * sizeof(std::int16_t)));
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+void SdlAudio::Stop() {
+    if (device_ == 0) return;
+    SDL_PauseAudioDevice(device_, 1);
+    SDL_ClearQueuedAudio(device_);
+}
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+// The backend on real windows, through SDL2 on X11. Only the program's entry and
+// the window tests choose it; everything else sees a platform::Backend.
+#pragma once
+
+#include <memory>
+
+#include "platform/backend.h"
+
+namespace platform {
+
+// Starts SDL's video; throws Error with SDL's reason when it cannot start.
+// One at a time: SDL keeps its state per process.
+std::unique_ptr<Backend> MakeSdlBackend();
+
+// False when SDL runs on a driver that shows nothing. With no display reachable
+// SDL falls back to such a driver without a word, so a real run asks this right
+// after MakeSdlBackend and says so instead of running invisibly.
+bool SdlHasDisplay();
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+#include "x_tools.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace window_test {
+
+int Shell(const std::string& command) {
+    const int status = std::system(command.c_str());
+    if (status == -1 || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+std::string ShellOutput(const std::string& command) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return out;
+    std::array<char, 4096> buffer{};
+    std::size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
+    pclose(pipe);
+    return out;
+}
+
+bool Xdo(const std::string& arguments) { return Shell("xdotool " + arguments) == 0; }
+
+bool UnderWindowManager() {
+    return ShellOutput("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") != std::string::npos;
+}
+
+unsigned long WindowIdByTitle(const std::string& title) {
+    const std::string out =
+        ShellOutput("timeout 10 xdotool search --sync --onlyvisible --name '^" + title + "$' 2>/dev/null | head -n1");
+    return std::strtoul(out.c_str(), nullptr, 10);
+}
+
+Extents FrameExtents(unsigned long window_id) {
+    Extents e;
+    // A window manager frames a client by reparenting it; the extents sit on the client.
+    const std::string out =
+        ShellOutput("xprop -id " + std::to_string(window_id) + " _NET_FRAME_EXTENTS 2>/dev/null");
+    const auto eq = out.find(" = ");
+    if (eq != std::string::npos) {
+        std::sscanf(out.c_str() + eq + 3, "%d, %d, %d, %d", &e.left, &e.right, &e.top, &e.bottom);
+    }
+    return e;
+}
+
+std::string NetWmState(unsigned long window_id) {
+    std::string out = ShellOutput("xprop -id " + std::to_string(window_id) + " _NET_WM_STATE 2>/dev/null");
+    const auto eq = out.find(" = ");
+    return eq == std::string::npos ? std::string() : out.substr(eq + 3);
+}
+
+platform::Color Shot::At(int x, int y) const {
+    const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
+    return platform::Color{rgb[i], rgb[i + 1], rgb[i + 2]};
+}
+
+Shot ScreenShot() {
+    char path[] = "/tmp/countup-shot-XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0) throw std::runtime_error("cannot make a file for the screen shot");
+    close(fd);
+    const std::string ppm = std::string(path) + ".ppm";
+    const int status = Shell("import -window root -depth 8 ppm:" + ppm);
+    unlink(path);
+    std::ifstream in(ppm, std::ios::binary);
+    std::string magic;
+    Shot shot;
+    int max_value = 0;
+    in >> magic >> shot.width >> shot.height >> max_value;
+    in.get();
+    if (status != 0 || magic != "P6" || max_value != 255 || shot.width <= 0 || shot.height <= 0) {
+        unlink(ppm.c_str());
+        throw std::runtime_error("import gave no usable screen shot");
+    }
+    shot.rgb.resize(static_cast<std::size_t>(shot.width) * shot.height * 3);
+    in.read(reinterpret_cast<char*>(shot.rgb.data()), static_cast<std::streamsize>(shot.rgb.size()));
+    unlink(ppm.c_str());
+    if (!in) throw std::runtime_error("screen shot cut short");
+    return shot;
+}
+
+}  // namespace window_test

@@ -1,0 +1,47 @@
+// What the window tests need from outside the program: the X tools that act as
+// the user (xdotool) and as the eye (import), on the private X server that
+// tools/xvfb-session.sh started for the test run.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/color.h"
+#include "platform/geometry.h"
+
+namespace window_test {
+
+// Runs a shell command; its exit status (-1 when it could not run).
+int Shell(const std::string& command);
+// Runs a shell command and returns what it printed.
+std::string ShellOutput(const std::string& command);
+
+// xdotool with these arguments; true when it succeeded.
+bool Xdo(const std::string& arguments);
+
+// Whether a window manager runs on the display.
+bool UnderWindowManager();
+
+// The X id of the visible window with exactly this title, or 0.
+unsigned long WindowIdByTitle(const std::string& title);
+
+// A window manager's frame around a client, from _NET_FRAME_EXTENTS; zeros without one.
+struct Extents {
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
+Extents FrameExtents(unsigned long window_id);
+
+// The names of the _NET_WM_STATE atoms a window has, separated by commas.
+std::string NetWmState(unsigned long window_id);
+
+// The whole screen as the X server holds it.
+struct Shot {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;
+    platform::Color At(int x, int y) const;
+};
+Shot ScreenShot();
+
+}  // namespace window_test
