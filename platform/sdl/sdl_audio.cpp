@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_audio.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,13 +18,24 @@ std::vector<std::int16_t> Converted(const SoundClip& clip, int rate, int channel
     SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(clip.channels), clip.rate,
                                                  AUDIO_S16SYS, static_cast<Uint8>(channels), rate);
     if (stream == nullptr) throw Error(std::string("Cannot play this sound: ") + SDL_GetError());
+    // SDL's stream keeps back the last stretch of what it resamples even after a
+    // flush, so the clip goes in with silence behind it and comes out cut to
+    // its own length.
+    std::vector<std::int16_t> in = clip.samples;
+    const std::size_t frames = in.size() / static_cast<std::size_t>(clip.channels);
+    in.resize((frames + static_cast<std::size_t>(clip.rate / 10 + 1024)) * static_cast<std::size_t>(clip.channels), 0);
     std::vector<std::int16_t> out;
-    const int in_bytes = static_cast<int>(clip.samples.size() * sizeof(std::int16_t));
-    if (SDL_AudioStreamPut(stream, clip.samples.data(), in_bytes) == 0 && SDL_AudioStreamFlush(stream) == 0) {
-        out.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)) / sizeof(std::int16_t));
-        const int got = SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size() * sizeof(std::int16_t)));
-        out.resize(got > 0 ? static_cast<std::size_t>(got) / sizeof(std::int16_t) : 0);
+    if (SDL_AudioStreamPut(stream, in.data(), static_cast<int>(in.size() * sizeof(std::int16_t))) == 0 &&
+        SDL_AudioStreamFlush(stream) == 0) {
+        std::int16_t chunk[4096];
+        int got = 0;
+        while ((got = SDL_AudioStreamGet(stream, chunk, sizeof chunk)) > 0) {
+            out.insert(out.end(), chunk, chunk + static_cast<std::size_t>(got) / sizeof(std::int16_t));
+        }
     }
+    const std::size_t length =
+        (frames * static_cast<std::size_t>(rate) + static_cast<std::size_t>(clip.rate) / 2) / static_cast<std::size_t>(clip.rate);
+    out.resize(std::min(out.size(), length * static_cast<std::size_t>(channels)));
     SDL_FreeAudioStream(stream);
     return out;
 }
