@@ -66,6 +66,12 @@ struct Session {
     [[noreturn]] void Throw() const { throw Error(std::string("JPEG cannot be decoded: ") + failure.message); }
 };
 
+// Kept out of the function that holds the setjmp, where the compiler must keep
+// variables in memory and this loop runs several times slower.
+[[gnu::noinline]] void StoreRow(const std::uint8_t* rgb, std::uint32_t* dst, int width) {
+    for (int x = 0; x < width; ++x, rgb += 3) dst[x] = Color{rgb[0], rgb[1], rgb[2]}.Word();
+}
+
 // The two functions below hold the setjmp. A longjmp skips the destructors of
 // everything between it and the setjmp, so they keep no local object that has
 // one; all such objects live in their callers.
@@ -88,9 +94,7 @@ bool ReadPixels(Session& s, Bitmap& out, std::uint8_t* row) {
         // Reading from memory never suspends; should a row still not come,
         // finishing below reports the image as cut short.
         if (jpeg_read_scanlines(&s.cinfo, rows, 1) != 1) break;
-        std::uint32_t* dst = out.MutableRow(y);
-        const std::uint8_t* rgb = row;
-        for (int x = 0; x < out.Width(); ++x, rgb += 3) dst[x] = Color{rgb[0], rgb[1], rgb[2]}.Word();
+        StoreRow(row, out.MutableRow(y), out.Width());
     }
     jpeg_finish_decompress(&s.cinfo);
     return true;
