@@ -76,12 +76,12 @@ const Choice kChoices[] = {
 TEST_F(MenuTest, ShowsTheMarksAndCaptionOfTheChosenOperation) {
     for (const Choice& c : kChoices) {
         SCOPED_TRACE(c.name);
-        StartProgram();
+        RestartProgram();
         for (const Rect& zone : c.zones_clicked) Click(Form1, Middle(zone));
         EXPECT_EQ(Mode, c.mode);
         EXPECT_TRUE(ShowsMenuFor(c.mode));
         // Choosing opens nothing.
-        EXPECT_EQ(backend->VisibleWindows().size(), 1u);
+        EXPECT_EQ(backend.VisibleWindows().size(), 1u);
     }
 }
 
@@ -123,11 +123,11 @@ TEST_F(MenuTest, EachZoneActsOnItsWholeRectangleAndNowhereElse) {
         };
         for (const auto& p : points) {
             SCOPED_TRACE(testing::Message() << z.name << " at " << p.at.x << ", " << p.at.y);
-            StartProgram();
+            RestartProgram();
             Mode = z.mode_before;
-            backend->PostMouseMove(Form1->Handle(), p.at);
+            backend.PostMouseMove(Form1->Handle(), p.at);
             Settle();
-            EXPECT_EQ(backend->HandCursor(), p.inside);
+            EXPECT_EQ(backend.HandCursor(), p.inside);
             Click(Form1, p.at);
             EXPECT_EQ(z.acted(), p.inside);
         }
@@ -143,7 +143,7 @@ TEST_F(MenuTest, DoubleClickOnPlayActsOnceAndATripleClickTwice) {
     } cases[] = {{1, true}, {2, false}, {3, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.clicks << " quick clicks");
-        StartProgram();
+        RestartProgram();
         Click(Form1, Middle(menu_layout::kMinus));
         Clicks(Form1, Middle(menu_layout::kPlay), c.clicks);
         EXPECT_TRUE(OnScreen(Formminus));
@@ -167,13 +167,13 @@ TEST_F(MenuTest, KeysDoNothing) {
         for (const KeyStroke& key : keys) Press(key);
         EXPECT_EQ(Mode, mode);
         EXPECT_TRUE(Screen(Form1).SamePixels(before));
-        EXPECT_EQ(backend->VisibleWindows().size(), 1u);
+        EXPECT_EQ(backend.VisibleWindows().size(), 1u);
         EXPECT_FALSE(app->Terminated());
     }
 }
 
 TEST_F(MenuTest, PlayWithAdditionShowsTheExerciseScreenThenArmsItsTimer) {
-    backend->PostClick(Form1->Handle(), Middle(menu_layout::kPlay));
+    backend.PostClick(Form1->Handle(), Middle(menu_layout::kPlay));
     app->ProcessMessages();
     EXPECT_TRUE(OnScreen(FormPlus));
     EXPECT_EQ(FrontForm(), FormPlus);
@@ -198,9 +198,9 @@ TEST_F(MenuTest, PlayWithSubtractionShowsTheSameWindowInFrontEachTime) {
     EXPECT_EQ(FrontForm(), Form1);
     Click(Form1, Middle(menu_layout::kPlay));
     EXPECT_EQ(FrontForm(), Formminus);
-    EXPECT_EQ(backend->Focused(), window);
+    EXPECT_EQ(backend.Focused(), window);
     EXPECT_EQ(Formminus->Handle(), window);
-    EXPECT_EQ(backend->WindowsCreated(), 2);
+    EXPECT_EQ(backend.WindowsCreated(), 2);
     EXPECT_EQ(NativeWindow(Formminus).place, place);
 }
 
@@ -219,16 +219,16 @@ TEST_F(MenuTest, RepaintAfterAWindowCloses) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        StartProgram();
+        RestartProgram();
         for (const Rect& zone : c.zones_before_play) Click(Form1, Middle(zone));
         Click(Form1, Middle(menu_layout::kPlay));
         if (c.mode == 1) {
             Click(FormPlus, kExerciseClose);
         } else {
-            backend->PostCloseRequest(Formminus->Handle());
+            backend.PostCloseRequest(Formminus->Handle());
             Settle();
         }
-        ASSERT_EQ(backend->VisibleWindows().size(), 1u);
+        ASSERT_EQ(backend.VisibleWindows().size(), 1u);
         const int presents = NativeWindow(Form1).presents;
         Uncover(Form1, c.uncovered);
         EXPECT_GT(NativeWindow(Form1).presents, presents);

@@ -29,9 +29,9 @@ TEST_F(StartupTest, MakesFiveWindowsInOrderAndShowsOnlyTheMenu) {
     EXPECT_EQ(Mode, 1);
 
     // Only the menu has a native window at all; the holders never get one.
-    EXPECT_EQ(backend->WindowsCreated(), 1);
-    EXPECT_EQ(backend->VisibleWindows(), std::vector<platform::WindowHandle>{Form1->Handle()});
-    EXPECT_EQ(backend->Focused(), Form1->Handle());
+    EXPECT_EQ(backend.WindowsCreated(), 1);
+    EXPECT_EQ(backend.VisibleWindows(), std::vector<platform::WindowHandle>{Form1->Handle()});
+    EXPECT_EQ(backend.Focused(), Form1->Handle());
     EXPECT_EQ(FormImage->Handle(), platform::kNoWindow);
     EXPECT_EQ(FormPicture->Handle(), platform::kNoWindow);
 
@@ -58,7 +58,7 @@ TEST(StartupOrder, NothingIsDrawnUntilTheLoopShowsTheMenu) {
 }
 
 TEST_F(StartupTest, TaskBarEntryIsTitledFromTheProgramFileAndCarriesTheIcon) {
-    StartProgram({.program_path = "/opt/games/COUNTUP.bin"});
+    RestartProgram({.program_path = "/opt/games/COUNTUP.bin"});
 
     const auto& menu = NativeWindow(Form1);
     EXPECT_EQ(menu.options.title, "Countup");
@@ -84,7 +84,7 @@ TEST_F(StartupTest, WindowsAreCentredAtTheirFirstShowing) {
     };
     for (const Placement& c : cases) {
         SCOPED_TRACE(testing::Message() << "screen " << c.screen.width << " x " << c.screen.height);
-        StartProgram({.screen = c.screen});
+        RestartProgram({.screen = c.screen});
         EXPECT_EQ(NativeWindow(Form1).place, c.menu);
         Click(Form1, Middle(menu_layout::kMinus));
         Click(Form1, Middle(menu_layout::kPlay));
@@ -109,7 +109,7 @@ TEST_F(StartupTest, SubtractionWindowIsAnEmptyFramedWindowThatHidesWhenClosed) {
     for (int y = 0; y < shown.Height(); ++y)
         for (int x = 0; x < shown.Width(); ++x) ASSERT_EQ(shown.Pixel(x, y), platform::kButtonFace) << x << ", " << y;
 
-    backend->PostCloseRequest(first);
+    backend.PostCloseRequest(first);
     Settle();
     EXPECT_FALSE(OnScreen(Formminus));
     EXPECT_FALSE(app->Terminated());
@@ -118,7 +118,7 @@ TEST_F(StartupTest, SubtractionWindowIsAnEmptyFramedWindowThatHidesWhenClosed) {
     Click(Form1, Middle(menu_layout::kPlay));
     EXPECT_TRUE(OnScreen(Formminus));
     EXPECT_EQ(Formminus->Handle(), first);
-    EXPECT_EQ(backend->WindowsCreated(), 2);
+    EXPECT_EQ(backend.WindowsCreated(), 2);
     EXPECT_EQ(NativeWindow(Formminus).place, (Point{368, 324}));
 }
 

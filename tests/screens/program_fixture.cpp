@@ -1,5 +1,8 @@
 #include "tests/screens/program_fixture.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "app/countup.h"
 #include "exercise/Unitplus.h"
 #include "menu/mainUnit.h"
@@ -14,52 +17,60 @@ std::string ColourText(platform::Color c) {
 
 }  // namespace
 
-void ProgramTest::StartProgram(const StartOptions& options) {
-    EndProgram();
+void ProgramTest::StartProgram() {
     // A process starts with these; one test binary starts the program many times.
     Mode = 0;
     ResetExerciseState();
-    backend = std::make_unique<platform::HeadlessBackend>();
-    backend->SetScreenSize(options.screen);
-    backend->SetProgramPath(options.program_path);
-    app = std::make_unique<platform::Application>(*backend);
+    app = std::make_unique<platform::Application>(backend);
     CreateWindows(*app);
     app->ShowMainForm();
     Settle();
 }
 
-void ProgramTest::EndProgram() {
-    app.reset();
-    backend.reset();
+void ProgramTest::EndProgram() { app.reset(); }
+
+void ProgramTest::RestartProgram(const StartOptions& options) {
+    EndProgram();
+    backend = platform::HeadlessBackend();
+    last_press_ = LastPress{};
+    backend.SetScreenSize(options.screen);
+    backend.SetProgramPath(options.program_path);
+    StartProgram();
 }
 
 void ProgramTest::Click(const platform::Form* form, platform::Point at) { Clicks(form, at, 1); }
 
 void ProgramTest::Clicks(const platform::Form* form, platform::Point at, int count) {
-    const std::int64_t start = backend->NowMs() + kPauseMs;
-    for (int i = 0; i < count; ++i)
-        backend->PostClick(form->Handle(), at, platform::MouseButton::Left, start + i * kQuickMs);
+    std::int64_t start = backend.NowMs();
+    const bool near = last_press_.window == form->Handle() &&
+                      std::abs(at.x - last_press_.at.x) <= platform::kDoubleClickDistance &&
+                      std::abs(at.y - last_press_.at.y) <= platform::kDoubleClickDistance;
+    if (near) start = std::max(start, last_press_.time + platform::kDoubleClickMs + 1);
+    for (int i = 0; i < count; ++i) {
+        last_press_ = LastPress{form->Handle(), at, start + i * kQuickMs};
+        backend.PostClick(form->Handle(), at, platform::MouseButton::Left, last_press_.time);
+    }
     Settle();
 }
 
 void ProgramTest::Type(char c) { Press(platform::KeyStroke{platform::SpecialKey::None, c, false}); }
 
 void ProgramTest::Press(platform::KeyStroke key) {
-    backend->PostKey(key);
+    backend.PostKey(key);
     Settle();
 }
 
 void ProgramTest::Uncover(const platform::Form* form, platform::Rect area) {
-    backend->PostExpose(form->Handle(), area);
+    backend.PostExpose(form->Handle(), area);
     Settle();
 }
 
 void ProgramTest::Settle() { app->RunUntilIdle(); }
 
-void ProgramTest::RunFor(int ms) { app->RunUntil(backend->NowMs() + ms); }
+void ProgramTest::RunFor(int ms) { app->RunUntil(backend.NowMs() + ms); }
 
 const platform::HeadlessBackend::WindowState& ProgramTest::NativeWindow(const platform::Form* form) const {
-    return backend->Window(form->Handle());
+    return backend.Window(form->Handle());
 }
 
 const platform::Bitmap& ProgramTest::Screen(const platform::Form* form) const { return NativeWindow(form).screen; }
@@ -69,11 +80,11 @@ platform::Color ProgramTest::ScreenPixel(const platform::Form* form, int x, int 
 }
 
 bool ProgramTest::OnScreen(const platform::Form* form) const {
-    return form->Handle() != platform::kNoWindow && backend->HasWindow(form->Handle()) && NativeWindow(form).visible;
+    return form->Handle() != platform::kNoWindow && backend.HasWindow(form->Handle()) && NativeWindow(form).visible;
 }
 
 const platform::Form* ProgramTest::FrontForm() const {
-    const std::vector<platform::WindowHandle> shown = backend->VisibleWindows();
+    const std::vector<platform::WindowHandle> shown = backend.VisibleWindows();
     if (shown.empty()) return nullptr;
     for (const platform::Form* form : app->Forms())
         if (form->Handle() == shown.back()) return form;

@@ -33,22 +33,24 @@ protected:
     void SetUp() override { StartProgram(); }
     void TearDown() override { EndProgram(); }
 
-    // Ends the running program, if any. Then, on a fresh backend, puts every
-    // module-level value back to its start value, makes the windows, shows the
-    // main window and runs until its first paint has reached the screen.
-    void StartProgram(const StartOptions& options = {});
+    // On `backend` as the test has set it up: puts every module-level value back
+    // to its start value, makes the windows, shows the main window and runs until
+    // its first paint has reached the screen.
+    void StartProgram();
     // Destroys the windows, the last created first, as the end of the program does.
     void EndProgram();
+    // Ends the program and starts it again on a fresh backend set up by `options`.
+    void RestartProgram(const StartOptions& options = {});
 
     // --- acting, each followed by Settle ---
-    // A left click (press and release at the same point) in client coordinates,
-    // made kPauseMs after the present moment, so that two clicks in a row never
-    // make a double click. Time passes meanwhile: a due timer fires first.
+    // A left click (press and release at the same point) in client coordinates.
+    // It is made now, unless it would then make a double click with the click
+    // before (same window, same place, soon after): then just late enough not to,
+    // and a timer that falls due meanwhile fires first.
     void Click(const platform::Form* form, platform::Point at);
-    // `count` quick clicks at one point, kQuickMs apart, after the same pause: the
-    // second is the second press of a double click, the third starts a new click.
+    // `count` quick clicks at one point, kQuickMs apart, starting as Click does:
+    // the second is the second press of a double click, the third starts anew.
     void Clicks(const platform::Form* form, platform::Point at, int count);
-    static constexpr int kPauseMs = 1000;
     static constexpr int kQuickMs = 100;
     // A key that types `c` into whichever window has the keyboard.
     void Type(char c);
@@ -71,8 +73,15 @@ protected:
     const platform::Form* FrontForm() const;
     const platform::HeadlessBackend::WindowState& NativeWindow(const platform::Form* form) const;
 
-    std::unique_ptr<platform::HeadlessBackend> backend;
+    platform::HeadlessBackend backend;
     std::unique_ptr<platform::Application> app;
+
+private:
+    struct LastPress {
+        platform::WindowHandle window = platform::kNoWindow;
+        platform::Point at{};
+        std::int64_t time = 0;
+    } last_press_;
 };
 
 // The middle of a rectangle, a safe point to click on a zone.
