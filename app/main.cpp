@@ -17,7 +17,7 @@ int main() {
     // Without a display SDL would run on a driver that shows nothing, and the
     // program would sit there invisible.
     if (!platform::SdlHasDisplay()) {
-        std::fputs("countup: no display to show the windows on (is DISPLAY set?)\n", stderr);
+        std::fputs("countup: cannot show its windows: no display found\n", stderr);
         return 1;
     }
     return RunCountup(*backend);

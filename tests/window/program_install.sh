@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Installs the built program into an empty prefix, checks what a desktop needs
+# there, then starts it through bin/countup from another folder and makes it
+# play a sound cue: the cue is found only if the program looks for its sound
+# folder beside its real file, not beside the link or in the current folder.
+# Runs inside tools/xvfb-session.sh; the one argument is the build folder.
+#
+#   tools/xvfb-session.sh -- tests/window/program_install.sh build
+set -u
+build=${1:?usage: program_install.sh BUILD_DIR}
+work=$(mktemp -d "${TMPDIR:-/tmp}/countup-install.XXXXXX")
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+passes=0
+failures=0
+check() {  # check DESCRIPTION COMMAND...
+  local what=$1; shift
+  if "$@"; then
+    echo "ok: $what"; passes=$((passes + 1))
+  else
+    echo "FAILED: $what"; failures=$((failures + 1))
+  fi
+}
+
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log"; exit 1; }
+
+check "program and its sound folder side by side" test -x "$prefix/lib/countup/countup" -a -f "$prefix/lib/countup/sound/0.wav" -a -f "$prefix/lib/countup/sound/1.wav"
+check "bin/countup is a relative link to the program" test "$(readlink "$prefix/bin/countup")" = "../lib/countup/countup"
+desktop="$prefix/share/applications/countup.desktop"
+check "desktop entry starts countup with its icon" grep -qx 'Exec=countup' "$desktop"
+check "desktop entry names the icon" grep -qx 'Icon=countup' "$desktop"
+check "desktop entry is an application" grep -qx 'Type=Application' "$desktop"
+icon="$prefix/share/icons/hicolor/256x256/apps/countup.png"
+check "icon is a 256 x 256 PNG" test "$(identify -format '%m %wx%h' "$icon" 2>/dev/null)" = "PNG 256x256"
+
+# Started as a desktop starts it: through the link, from another folder.
+audio="$work/audio.raw"
+(cd / && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" exec "$prefix/bin/countup") 2>"$work/stderr" &
+pid=$!
+
+# The task-bar title comes from the real file's name.
+menu=$(timeout 10 xdotool search --sync --onlyvisible --name '^countup$' 2>/dev/null | head -n1)
+check "the menu window titled countup appears" test -n "$menu"
+[ -n "$menu" ] || { cat "$work/stderr"; exit 1; }
+x=$(xwininfo -id "$menu" | awk '/Absolute upper-left X/ {print $4}')
+y=$(xwininfo -id "$menu" | awk '/Absolute upper-left Y/ {print $4}')
+click() { xdotool mousemove $((x + $1)) $((y + $2)) click 1; sleep "${3:-0.7}"; }
+
+click 589 500        # Play: addition is chosen at start
+click 291 320 2.5    # digit 0, never a first addend: the wrong-answer cue plays for a second
+loud=$(od -An -v -td2 -w2 "$audio" 2>/dev/null | awk '{ v = $1 < 0 ? -$1 : $1; if (v > 1000) n++ } END { print n + 0 }')
+check "the cue played from the installed sound folder" test "$loud" -gt 1000
+# A message box carries the program's title too; xdotool does not find it by name.
+others=$(xwininfo -root -tree | grep '"countup":' | grep -v "$(printf '0x%x ' "$menu")")
+check "no message box came up" test -z "$others"
+
+click 746 54         # close the exercise screen
+click 679 500 0.1    # Exit
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then
+  check "the program ended on Exit" false
+else
+  wait "$pid"; code=$?; pid=""
+  check "the program ended with exit code 0" test "$code" = 0
+fi
+
+# Without a display the program says so and ends, rather than run unseen.
+(cd / && env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/countup") 2>"$work/nodisplay" && code=0 || code=$?
+check "without a display it ends with code 1" test "$code" = 1
+check "without a display it says so" grep -q 'no display' "$work/nodisplay"
+
+echo "$passes passed, $failures failed"
+[ "$failures" = 0 ]
