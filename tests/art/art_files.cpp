@@ -1,0 +1,170 @@
+#include "art_files.h"
+
+#include <cstddef>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace art_test {
+namespace {
+
+std::uint32_t Read16(const std::vector<std::uint8_t>& b, std::size_t at) {
+    if (at + 2 > b.size()) throw std::runtime_error("file ends inside a header");
+    return b[at] | (b[at + 1] << 8);
+}
+
+std::uint32_t Read32(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return Read16(b, at) | (Read16(b, at + 2) << 16);
+}
+
+std::uint32_t ReadBig16(const std::vector<std::uint8_t>& b, std::size_t at) {
+    if (at + 2 > b.size()) throw std::runtime_error("file ends inside a marker");
+    return (b[at] << 8) | b[at + 1];
+}
+
+struct JpegError {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+};
+
+void OnJpegError(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1); }
+
+}  // namespace
+
+int Distance(Rgb a, Rgb b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+std::string PicturesDir() { return COUNTUP_PICTURES_DIR; }
+std::string SoundDir() { return COUNTUP_SOUND_DIR; }
+std::string IconDir() { return COUNTUP_ICON_DIR; }
+std::string ArtgenPath() { return ARTGEN_PATH; }
+
+std::vector<std::uint8_t> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+BmpInfo ParseBmp(const std::vector<std::uint8_t>& b) {
+    if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') throw std::runtime_error("no BMP signature");
+    BmpInfo info;
+    const std::uint32_t dataOffset = Read32(b, 10);
+    info.infoHeaderSize = Read32(b, 14);
+    info.width = static_cast<std::int32_t>(Read32(b, 18));
+    info.height = static_cast<std::int32_t>(Read32(b, 22));
+    info.planes = static_cast<std::uint16_t>(Read16(b, 26));
+    info.bitsPerPixel = static_cast<std::uint16_t>(Read16(b, 28));
+    info.compression = Read32(b, 30);
+    const std::uint32_t used = Read32(b, 46);
+    const int bpp = info.bitsPerPixel;
+    const std::uint32_t entries = bpp > 8 ? 0 : (used != 0 ? used : (1u << bpp));
+    const std::size_t paletteAt = 14 + info.infoHeaderSize;
+    for (std::uint32_t i = 0; i < entries; ++i) {
+        const std::size_t at = paletteAt + 4 * i;
+        if (at + 4 > b.size()) throw std::runtime_error("file ends inside the palette");
+        info.palette.push_back(Rgb{b[at + 2], b[at + 1], b[at]});
+    }
+    if (info.width <= 0 || info.height <= 0) throw std::runtime_error("unexpected BMP dimensions");
+    const std::size_t stride = ((static_cast<std::size_t>(info.width) * bpp + 31) / 32) * 4;
+    if (dataOffset + stride * info.height > b.size()) throw std::runtime_error("BMP pixel data is cut short");
+    Image& img = info.image;
+    img.width = info.width;
+    img.height = info.height;
+    img.pixels.resize(static_cast<std::size_t>(img.width) * img.height);
+    for (int row = 0; row < img.height; ++row) {
+        const std::uint8_t* p = b.data() + dataOffset + stride * static_cast<std::size_t>(img.height - 1 - row);
+        for (int x = 0; x < img.width; ++x) {
+            Rgb c;
+            if (bpp == 24) {
+                c = Rgb{p[3 * x + 2], p[3 * x + 1], p[3 * x]};
+            } else {
+                const int bitOffset = x * bpp;
+                const int index = (p[bitOffset / 8] >> (8 - bpp - bitOffset % 8)) & ((1 << bpp) - 1);
+                if (static_cast<std::size_t>(index) >= info.palette.size()) throw std::runtime_error("index past the palette");
+                c = info.palette[static_cast<std::size_t>(index)];
+            }
+            img.pixels[static_cast<std::size_t>(row) * img.width + x] = c;
+        }
+    }
+    return info;
+}
+
+JpegInfo ParseJpeg(const std::vector<std::uint8_t>& b) {
+    if (ReadBig16(b, 0) != 0xFFD8) throw std::runtime_error("no JPEG start marker");
+    JpegInfo info;
+    std::size_t at = 2;
+    while (at + 2 <= b.size()) {
+        if (b[at] != 0xFF) throw std::runtime_error("expected a marker");
+        const int marker = b[at + 1];
+        if (marker == 0xD9) return info;
+        if (at + 4 > b.size()) break;
+        const std::size_t length = ReadBig16(b, at + 2);
+        const std::size_t body = at + 4;
+        if (marker == 0xE0 && length >= 7 && std::string(b.begin() + body, b.begin() + body + 5) == std::string("JFIF\0", 5)) {
+            info.jfif = true;
+        }
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            info.frameMarker = marker;
+            info.precision = b[body];
+            info.height = static_cast<int>(ReadBig16(b, body + 1));
+            info.width = static_cast<int>(ReadBig16(b, body + 3));
+            const int components = b[body + 5];
+            for (int i = 0; i < components; ++i) info.sampling.push_back(b[body + 6 + 3 * i + 1]);
+        }
+        at += 2 + length;
+        if (marker == 0xDA) {
+            ++info.scans;
+            // Entropy-coded data runs to the next marker that is neither a stuffed
+            // zero nor a restart marker.
+            while (at + 1 < b.size() && !(b[at] == 0xFF && b[at + 1] != 0 && (b[at + 1] < 0xD0 || b[at + 1] > 0xD7))) ++at;
+        }
+    }
+    throw std::runtime_error("no JPEG end marker");
+}
+
+Image DecodeJpeg(const std::vector<std::uint8_t>& bytes) {
+    std::vector<std::uint8_t> pixels;  // before setjmp: a jump back skips no destructor
+    int width = 0, height = 0;
+    jpeg_decompress_struct info{};
+    JpegError err{};
+    info.err = jpeg_std_error(&err.pub);
+    err.pub.error_exit = OnJpegError;
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&info);
+        throw std::runtime_error("libjpeg cannot decode the picture");
+    }
+    jpeg_CreateDecompress(&info, JPEG_LIB_VERSION, sizeof(info));
+    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    width = static_cast<int>(info.output_width);
+    height = static_cast<int>(info.output_height);
+    pixels.resize(static_cast<std::size_t>(width) * height * 3);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = pixels.data() + static_cast<std::size_t>(info.output_scanline) * width * 3;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    Image img{width, height, {}};
+    for (std::size_t i = 0; i + 2 < pixels.size(); i += 3) img.pixels.push_back(Rgb{pixels[i], pixels[i + 1], pixels[i + 2]});
+    return img;
+}
+
+Image LoadPicture(const std::string& name) {
+    const std::string base = PicturesDir() + "/" + name;
+    if (std::filesystem::exists(base + ".bmp")) return ParseBmp(ReadBytes(base + ".bmp")).image;
+    return DecodeJpeg(ReadBytes(base + ".jpg"));
+}
+
+}  // namespace art_test

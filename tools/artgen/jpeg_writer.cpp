@@ -1,0 +1,112 @@
+#include "jpeg_writer.h"
+
+// jpeglib.h needs these declared first.
+#include <cstddef>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+#include <csetjmp>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "file_io.h"
+
+namespace artgen {
+namespace {
+
+// libjpeg's default error handler calls exit(); ours jumps back and throws.
+struct ErrorManager {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void OnError(j_common_ptr info) {
+    auto* mgr = reinterpret_cast<ErrorManager*>(info->err);
+    (*info->err->format_message)(info, mgr->message);
+    std::longjmp(mgr->jump, 1);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeJpeg(const Raster& image, JpegMode mode) {
+    jpeg_compress_struct info{};
+    ErrorManager err{};
+    info.err = jpeg_std_error(&err.pub);
+    err.pub.error_exit = OnError;
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    if (setjmp(err.jump)) {
+        jpeg_destroy_compress(&info);
+        std::free(buffer);
+        throw std::runtime_error(std::string("libjpeg: ") + err.message);
+    }
+    jpeg_CreateCompress(&info, JPEG_LIB_VERSION, sizeof(info));
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = static_cast<JDIMENSION>(image.Width());
+    info.image_height = static_cast<JDIMENSION>(image.Height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    // The defaults are what the library stores: JFIF marker, YCbCr, 4:2:0, one scan.
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, kJpegQuality, TRUE);
+    info.dct_method = JDCT_ISLOW;
+    if (mode == JpegMode::kProgressive) jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    const auto rowBytes = static_cast<std::size_t>(image.Width()) * 3;
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(image.Bytes().data() + info.next_scanline * rowBytes);
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::vector<std::uint8_t> out(buffer, buffer + size);
+    std::free(buffer);
+    return out;
+}
+
+void WriteJpeg(const std::string& path, const Raster& image, JpegMode mode) {
+    WriteFile(path, EncodeJpeg(image, mode));
+}
+
+Raster ReadJpeg(const std::string& path) { return DecodeJpeg(ReadFile(path)); }
+
+Raster DecodeJpeg(const std::vector<std::uint8_t>& bytes) {
+    // Declared before setjmp, so that a jump back from an error skips no destructor.
+    std::vector<std::uint8_t> pixels;
+    int width = 0;
+    int height = 0;
+    jpeg_decompress_struct info{};
+    ErrorManager err{};
+    info.err = jpeg_std_error(&err.pub);
+    err.pub.error_exit = OnError;
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&info);
+        throw std::runtime_error(std::string("libjpeg: ") + err.message);
+    }
+    jpeg_CreateDecompress(&info, JPEG_LIB_VERSION, sizeof(info));
+    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    width = static_cast<int>(info.output_width);
+    height = static_cast<int>(info.output_height);
+    pixels.resize(static_cast<std::size_t>(width) * height * 3);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW p = pixels.data() + static_cast<std::size_t>(info.output_scanline) * width * 3;
+        jpeg_read_scanlines(&info, &p, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    Raster out(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
+            out.Set(x, y, Rgb{pixels[i], pixels[i + 1], pixels[i + 2]});
+        }
+    }
+    return out;
+}
+
+}  // namespace artgen

@@ -1,0 +1,195 @@
+#include "preview.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+#include "catalogue.h"
+#include "counter_list.h"
+#include "counters.h"
+#include "counter_cell.h"
+#include "layout.h"
+#include "lettering.h"
+#include "palette.h"
+
+namespace artgen {
+namespace {
+
+constexpr Rgb kSheetGround{236, 236, 236};
+constexpr Rgb kLabelInk{40, 40, 40};
+constexpr Rgb kKeyMagenta{255, 0, 255};
+// The window font's size: 8 points at 96 dots per inch.
+constexpr double kWindowFontSize = 8 * 96 / 72.0;
+constexpr const char* kWindowFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kSampleCredit =
+    "countup  -  pictures: Noto Color Emoji (Google, OFL 1.1)  -  lettering: Andika (SIL, OFL 1.1)";
+
+void WriteText(Canvas& canvas, const OutlineFont& font, const std::string& text, double size, double x,
+               double top, Rgb color) {
+    cairo_t* cr = canvas.cr();
+    cairo_new_path(cr);
+    // The top of the text line sits at `top`; the baseline lies about 0.8 em lower.
+    font.AddPath(cr, text, size, x, top + size * 0.8);
+    SetColor(cr, color);
+    cairo_fill(cr);
+}
+
+Raster Enlarge(const Raster& r, int factor) {
+    Raster out(r.Width() * factor, r.Height() * factor);
+    for (int y = 0; y < out.Height(); ++y) {
+        for (int x = 0; x < out.Width(); ++x) out.Set(x, y, r.At(x / factor, y / factor));
+    }
+    return out;
+}
+
+const char* StorageText(Storage s) {
+    switch (s) {
+        case Storage::kBmp1: return "BMP 1-bit";
+        case Storage::kBmp4: return "BMP 4-bit";
+        case Storage::kBmp24: return "BMP 24-bit";
+        case Storage::kJpegBaseline: return "JPEG baseline";
+        case Storage::kJpegProgressive: return "JPEG progressive";
+    }
+    return "";
+}
+
+void WriteContactSheet(const ArtContext& ctx, const PictureSet& stored, const std::string& path) {
+    constexpr int kWidth = 1760, kGap = 16, kLabel = 18;
+    struct Item { int x, y; const CatalogueEntry* e; int factor; };
+    std::vector<Item> items;
+    int x = kGap, y = kGap, shelf = 0;
+    for (const CatalogueEntry& e : kCatalogue) {
+        // Tiny pictures are shown three times enlarged, so their pixels can be judged.
+        const int factor = e.width < 60 ? 3 : 1;
+        const int w = e.width * factor, h = e.height * factor + kLabel;
+        if (x + w + kGap > kWidth) {
+            x = kGap;
+            y += shelf + kGap;
+            shelf = 0;
+        }
+        items.push_back({x, y, &e, factor});
+        x += std::max(w, 150) + kGap;
+        shelf = std::max(shelf, h);
+    }
+    Raster sheet(kWidth, y + shelf + kGap, kSheetGround);
+    for (const Item& it : items) {
+        sheet.Paste(Enlarge(stored.at(it.e->name), it.factor), it.x, it.y + kLabel);
+    }
+    Canvas canvas(sheet, "contact sheet");
+    for (const Item& it : items) {
+        const std::string label = std::string(it.e->name) + "  " + StorageText(it.e->storage) + " " +
+                                  std::to_string(it.e->width) + "x" + std::to_string(it.e->height);
+        WriteText(canvas, ctx.lettering, label, 12, it.x, it.y + 1, kLabelInk);
+    }
+    canvas.WritePng(path);
+}
+
+// CounterPicture as the counter step composes it: magenta where the mask is black.
+Raster ComposeCounter(const PictureSet& stored, int cell) {
+    const int cx = (cell % kSheetColumns) * kCellSize, cy = (cell / kSheetColumns) * kCellSize;
+    const Raster mask = stored.at("Img_mskbmp").Crop(cx, cy, kCellSize, kCellSize);
+    const Raster color = stored.at("Img_mskjpg").Crop(cx, cy, kCellSize, kCellSize);
+    Raster out(kCellSize, kCellSize);
+    for (int y = 0; y < kCellSize; ++y) {
+        for (int x = 0; x < kCellSize; ++x) out.Set(x, y, mask.At(x, y) == kBlack ? kKeyMagenta : color.At(x, y));
+    }
+    return out;
+}
+
+void DrawCounters(Raster& screen, const Raster& counter, int count, int baseX) {
+    const int rowTop = count < 6 ? 70 : 45;
+    for (int k = 1; k <= count; ++k) {
+        const int dx = k <= 5 ? 55 * (k - 1) : 5 + 55 * (k - 6);
+        const int dy = k <= 5 ? 0 : 55;
+        screen.PasteKeyed(counter, baseX + dx, rowTop + dy);
+    }
+}
+
+void DrawNumber(Raster& screen, const Raster& strip, int field, int value) {
+    const std::string text = std::to_string(value);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int d = text[i] - '0';
+        const Raster glyph = strip.Crop(d * kDigitCellWidth, 0, kDigitCellWidth, kDigitCellHeight);
+        screen.PasteKeyed(glyph, kFieldDigitX[field] + 23 * static_cast<int>(i), kFieldDigitY);
+    }
+}
+
+struct ExerciseSample {
+    const char* file;
+    int a, b;
+    int typed;       // how many of the three numbers are already in their fields
+    int counter;     // sheet cell
+    const char* feedback;
+    int reward;      // 1 to 20, or 0 for none
+    int level;
+    bool pressedUp;
+};
+
+void WriteExercise(const PictureSet& stored, const ExerciseSample& s, const std::string& dir) {
+    Raster screen = stored.at("Imagefonplus");
+    screen.Paste(stored.at("Img_zapl"), kCounterPanels.x, kCounterPanels.y);
+    const Raster counter = ComposeCounter(stored, s.counter);
+    DrawCounters(screen, counter, s.a, 60);
+    DrawCounters(screen, counter, s.b, 390);
+    const int numbers[3] = {s.a, s.b, s.a + s.b};
+    for (int f = 0; f < s.typed; ++f) DrawNumber(screen, stored.at("Img_cfr"), f, numbers[f]);
+    if (s.level > 1) screen.Paste(stored.at("Imglev" + std::to_string(s.level)), kLevelBadge.x, kLevelBadge.y);
+    if (s.pressedUp) screen.Paste(stored.at("f2lev_upup"), kLevelUp.x, kLevelUp.y);
+    if (s.feedback) screen.Paste(stored.at(s.feedback), kFeedbackArea.x, kFeedbackArea.y);
+    if (s.reward > 0) {
+        const Raster& r = stored.at("Image" + std::to_string(s.reward));
+        // Centred in the reward box, halves rounded to even as the program does.
+        auto centre = [](int room) { return room % 2 == 0 || (room / 2) % 2 == 0 ? room / 2 : room / 2 + 1; };
+        screen.Paste(r, kRewardBox.x + centre(kRewardBox.w - r.Width()), kRewardBox.y + centre(kRewardBox.h - r.Height()));
+    }
+    Canvas canvas(screen, s.file);
+    canvas.WritePng(dir + "/" + s.file);
+}
+
+void WriteMenu(const PictureSet& stored, bool addition, const OutlineFont& windowFont, const std::string& path) {
+    Raster screen = stored.at("Imgmain");
+    screen.PasteKeyed(stored.at(addition ? "Imageplup" : "Imagepldn"), kPlusMark.x, kPlusMark.y);
+    screen.PasteKeyed(stored.at(addition ? "Imagemindn" : "Imageminup"), kMinusMark.x, kMinusMark.y);
+    screen.Paste(stored.at(addition ? "Imageplus" : "Imageminus"), kCaption.x, kCaption.y);
+    Canvas canvas(screen, path);
+    WriteText(canvas, windowFont, kSampleCredit, kWindowFontSize, kCreditLine.x, kCreditLine.y, kBlack);
+    canvas.WritePng(path);
+}
+
+void WriteCounterChart(const ArtContext& ctx, const PictureSet& stored, const std::string& path) {
+    constexpr int kFactor = 2, kCellW = 168, kCellH = 128;
+    const Rgb panel{255, 251, 232};
+    Raster chart(kSheetColumns * kCellW, kSheetRows * kCellH, panel);
+    for (int i = 0; i < kSheetColumns * kSheetRows; ++i) {
+        const Raster counter = ComposeCounter(stored, i);
+        const int x = (i % kSheetColumns) * kCellW, y = (i / kSheetColumns) * kCellH;
+        chart.PasteKeyed(counter, x + 6, y + 30);
+        // Enlarged, keyed the same way: magenta stays the key after enlarging.
+        chart.PasteKeyed(Enlarge(counter, kFactor), x + 62, y + 6);
+    }
+    Canvas canvas(chart, "counters");
+    for (int i = 0; i < kSheetColumns * kSheetRows; ++i) {
+        WriteText(canvas, ctx.lettering, kCounterPictures[static_cast<std::size_t>(i)].name, 13,
+                  (i % kSheetColumns) * kCellW + 8, (i / kSheetColumns) * kCellH + 110, kLabelInk);
+    }
+    canvas.WritePng(path);
+}
+
+}  // namespace
+
+void WritePreviews(const ArtContext& ctx, const PictureSet& stored, const std::string& dir) {
+    const OutlineFont windowFont(kWindowFontPath);
+    WriteContactSheet(ctx, stored, dir + "/contact-sheet.png");
+    WriteMenu(stored, true, windowFont, dir + "/menu-addition.png");
+    WriteMenu(stored, false, windowFont, dir + "/menu-subtraction.png");
+    const ExerciseSample samples[] = {
+        {"exercise-solved.png", 2, 3, 3, 0, "Img_prav", 1, 1, false},
+        {"exercise-wrong.png", 10, 7, 2, 29, "Img_neprav", 0, 3, true},
+        {"exercise-reward.png", 6, 4, 3, 53, nullptr, 2, 2, false},
+    };
+    for (const ExerciseSample& s : samples) WriteExercise(stored, s, dir);
+    WriteCounterChart(ctx, stored, dir + "/counters.png");
+}
+
+}  // namespace artgen
