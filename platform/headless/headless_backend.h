@@ -72,6 +72,8 @@ public:
     std::vector<WindowHandle> VisibleWindows() const;
     const std::vector<Message>& Messages() const { return messages_; }
     const std::vector<SoundCall>& SoundCalls() const { return sounds_; }
+    // Forgets the sound log, for sessions long enough that it would fill memory.
+    void ClearSoundCalls() { sounds_.clear(); }
     bool HandCursor() const { return hand_; }
     std::size_t PendingEvents() const { return queue_.size(); }
     int WindowsCreated() const { return next_handle_ - 1; }

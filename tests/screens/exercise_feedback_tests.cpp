@@ -166,6 +166,7 @@ struct Fault {
     const char* name;
     void (*make)(const std::filesystem::path& sound);  // spoils the right cue
     bool plays;                                        // a second of sound all the same
+    bool wrong_cue_too = false;                        // the wrong cue's file is gone as well
 };
 
 void Missing(const std::filesystem::path& s) { std::filesystem::remove(s / "0.wav"); }
@@ -208,22 +209,28 @@ TEST_P(SoundFaultTest, EachCuePlaysItsSecondOrReportsOnceAndTheExerciseGoesOn) {
     if (GetParam().plays) {
         EXPECT_TRUE(backend.Messages().empty()) << backend.Messages()[0].text;
         EXPECT_EQ(backend.NowMs() - t0, 3000);
-        for (const auto& call : backend.SoundCalls())
-            if (call.kind == Kind::Start) EXPECT_LE(call.clip.samples.size(), std::size_t{kRate});
+        for (const auto& call : backend.SoundCalls()) {
+            if (call.kind == Kind::Start) {
+                EXPECT_LE(call.clip.samples.size(), std::size_t{kRate});
+            }
+        }
     } else {
         ASSERT_EQ(backend.Messages().size(), 3u);  // one for each number completed
         for (const auto& m : backend.Messages())
             EXPECT_NE(m.text.find((folder / "sound" / "0.wav").string()), std::string::npos) << m.text;
     }
-    // The wrong cue still works.
+    // The next problem comes, and a wrong digit still gets its feedback.
+    const std::size_t messages = backend.Messages().size();
     random.Push({1, 0, 0, 0});
     ClickBackground();
+    EXPECT_EQ(Stage, 1);
     Digit(9);
-    EXPECT_EQ(WrongCues(), 1);
+    EXPECT_EQ(WrongCues(), GetParam().wrong_cue_too ? 0 : 1);
+    EXPECT_EQ(backend.Messages().size(), messages + (GetParam().wrong_cue_too ? 1 : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SoundFaultTest,
-                         ::testing::Values(Fault{"Missing", Missing, false}, Fault{"NoSoundFolder", NoFolder, false},
+                         ::testing::Values(Fault{"Missing", Missing, false}, Fault{"NoSoundFolder", NoFolder, false, true},
                                            Fault{"FolderNamedLikeTheFile", FolderNamedLikeTheFile, false},
                                            Fault{"Empty", Empty, false}, Fault{"Text", Text, false},
                                            Fault{"CutInTheHeader", CutInHeader, false},

@@ -159,13 +159,13 @@ TEST_F(ExerciseScreenTest, ClosingWithinTheFirstTenthOfASecondStillSetsUpAProble
     backend.PostClick(Form1->Handle(), Middle(Form1->Imgplay.Bounds()), MouseButton::Left, 1000);
     RunFor(1000);
     ASSERT_TRUE(OnScreen(FormPlus));
-    random.Push({4, 3, 0, 0});
+    random.Push({3, 0, 0, 0});
     backend.PostClick(FormPlus->Handle(), Middle(FormPlus->ImgClose.Bounds()), MouseButton::Left, 1050);
     Settle();
     EXPECT_FALSE(OnScreen(FormPlus));
     EXPECT_EQ(random.seeds, 1);
-    EXPECT_EQ(OperandA, 5);
-    EXPECT_EQ(OperandB, 4);
+    EXPECT_EQ(OperandA, 4);
+    EXPECT_EQ(OperandB, 1);
     Play({0, 0, 0, 0});
     EXPECT_EQ(random.seeds, 2);
     EXPECT_EQ(OperandA, 1);

@@ -59,7 +59,11 @@ TEST_F(ExerciseTest, ALongRandomSessionKeepsTheStateSoundAndMemoryFlat) {
     std::size_t heap_after_warm_up = 0;
     int solved = 0;
     for (int i = 0; i < events; ++i) {
-        if (i == events / 10) heap_after_warm_up = HeapInUse();
+        if (i % 1000 == 0) backend.ClearSoundCalls();  // the log keeps every clip
+        if (i == events / 10) {
+            backend.ClearSoundCalls();
+            heap_after_warm_up = HeapInUse();
+        }
         const std::int64_t t = backend.NowMs() + 1 + static_cast<int>(pick() % 700);
         if (!FormPlus->Visible()) {
             if (chance(90)) backend.PostClick(Form1->Handle(), Middle(Form1->Imgplay.Bounds()), platform::MouseButton::Left, t);
@@ -100,6 +104,7 @@ TEST_F(ExerciseTest, ALongRandomSessionKeepsTheStateSoundAndMemoryFlat) {
     EXPECT_GT(solved, events / 100);
     EXPECT_TRUE(backend.Messages().empty());
     platform::SetRandom(&random);
+    backend.ClearSoundCalls();
 #if !defined(__SANITIZE_ADDRESS__)
     // A few kilobytes of slack for the allocator's own bookkeeping.
     EXPECT_LT(HeapInUse(), heap_after_warm_up + 64 * 1024);
