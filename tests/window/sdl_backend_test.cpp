@@ -285,14 +285,15 @@ TEST_P(Stacking, OnTopWindowStaysAboveAnotherProgram) {
 
     // The other program's window lies wholly over ours.
     const std::string cover_title = std::string("cover-") + c.name;
+    const std::string cover_pid = TempPath("cover.pid");
     ASSERT_EQ(Shell("xmessage -title '" + cover_title + "' -geometry 400x300+400+350 cover >/dev/null 2>&1 & "
-                    "echo $! > /tmp/countup-cover.pid"),
+                    "echo $! > " + cover_pid),
               0);
     const unsigned long cover = WindowIdByTitle(cover_title);
     backend_->Sleep(300);
     CollectFor(300);
     const Shot shot = ScreenShot();
-    Shell("kill $(cat /tmp/countup-cover.pid) 2>/dev/null; rm -f /tmp/countup-cover.pid");
+    Shell("kill $(cat " + cover_pid + ") 2>/dev/null; rm -f " + cover_pid);
     ASSERT_NE(cover, 0ul) << "the covering window never showed";
 
     const Point origin = CentredScreenPoint(Size{800, 600}, Point{0, 0});
@@ -332,9 +333,10 @@ TEST_F(BackendTest, MessageBoxSwallowsInputMadeWhileItIsUp) {
         " sleep 0.3; xdotool mousemove " + at + " click 1; xdotool key 5;"
         " sleep 0.2; xdotool windowfocus \"$id\"; sleep 0.1; xdotool key Return;"
         " sleep 5; xdotool windowkill \"$id\"";
-    ASSERT_EQ(Shell("(" + script + ") >/dev/null 2>&1 & echo $! > /tmp/countup-box.pid"), 0);
+    const std::string script_pid = TempPath("box.pid");
+    ASSERT_EQ(Shell("(" + script + ") >/dev/null 2>&1 & echo $! > " + script_pid), 0);
     backend_->ShowMessage(w, "countup box", "Test message");
-    Shell("kill $(cat /tmp/countup-box.pid) 2>/dev/null; rm -f /tmp/countup-box.pid");
+    Shell("kill $(cat " + script_pid + ") 2>/dev/null; rm -f " + script_pid);
 
     const Events during = CollectFor(500);
     EXPECT_EQ(OfKind(during, Event::Kind::MouseDown).size(), 1u) << "only the click made before the box: "

@@ -29,6 +29,10 @@ std::string ShellOutput(const std::string& command) {
     return out;
 }
 
+std::string TempPath(const std::string& name) {
+    return "/tmp/countup-" + std::to_string(::getpid()) + "-" + name;
+}
+
 bool Xdo(const std::string& arguments) { return Shell("xdotool " + arguments) == 0; }
 
 bool UnderWindowManager() {

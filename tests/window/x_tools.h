@@ -17,6 +17,9 @@ int Shell(const std::string& command);
 // Runs a shell command and returns what it printed.
 std::string ShellOutput(const std::string& command);
 
+// A file name in /tmp of this test process alone; test runs may go side by side.
+std::string TempPath(const std::string& name);
+
 // xdotool with these arguments; true when it succeeded.
 bool Xdo(const std::string& arguments);
 
