@@ -1,0 +1,242 @@
+#!/usr/bin/env bash
+# Set-up, build, run and test countup on Debian 12, from a fresh machine on.
+#
+#   bash tools/dev.sh setup   install the Debian packages that are missing
+#   bash tools/dev.sh build   configure and build in build/
+#   bash tools/dev.sh run     setup + build, then start countup; with no display,
+#                             show it working on a private X server and save
+#                             screenshots in build/screenshots/
+#   bash tools/dev.sh test    setup, then build and run every test twice: in build/
+#                             and with the sanitizers in build-asan/
+#
+# Runs as root (as CI does) or through sudo; never asks anything.
+# COUNTUP_BUILD_DIR names another folder than build/ (for trees shared by several
+# people); the sanitized build then goes to that name with -asan added.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+build_dir=${COUNTUP_BUILD_DIR:-build}
+
+packages=(
+  build-essential cmake pkg-config
+  libsdl2-dev libcairo2-dev libfreetype-dev libjpeg62-turbo-dev libsndfile1-dev libx11-dev
+  googletest libgtest-dev libbenchmark-dev
+  fonts-noto-color-emoji fonts-sil-andika fonts-dejavu-core
+  xvfb xauth xdotool x11-utils imagemagick openbox sox
+)
+
+jobs=2
+
+say() { printf '\n== %s\n' "$*"; }
+
+setup() {
+  local missing=() p
+  for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$p")
+    fi
+  done
+  if [ ${#missing[@]} -eq 0 ]; then
+    return 0
+  fi
+  say "installing: ${missing[*]}"
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo=(sudo)
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -q </dev/null
+  "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
+}
+
+# configure_and_build <folder> [cmake options...]
+configure_and_build() {
+  local dir=$1
+  shift
+  say "building in $dir"
+  cmake -S . -B "$dir" "$@"
+  cmake --build "$dir" -j"$jobs"
+}
+
+build() { configure_and_build "$build_dir"; }
+
+# ------------------------------------------------------------------ the run demo
+
+shots="$root/$build_dir/screenshots"
+program_pid=""
+window_origin_x=0
+window_origin_y=0
+
+# shot <name>: the whole screen as it is now.
+shot() {
+  import -window root "$shots/$1.png"
+  echo "   saved $shots/$1.png"
+}
+
+# click_at <x> <y>: a click at a point of the program's 800 × 600 screen.
+click_at() {
+  xdotool mousemove $((window_origin_x + $1)) $((window_origin_y + $2)) click 1
+  sleep 0.15
+}
+
+# A zone given as left, top, width, height is clicked in its middle.
+click_zone() { click_at $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
+
+# settle <seconds>: gives the program time to handle what was clicked; stops
+# the demo early if the program has gone.
+settle() {
+  sleep "$1"
+  if ! kill -0 "$program_pid" 2>/dev/null; then
+    echo "   countup has ended"
+    return 1
+  fi
+}
+
+# The steps a person takes through the program, one screen after another. The
+# places are the hot zones of the screens, in their window's coordinates.
+demo_steps() {
+  local plus=(455 85 73 73) minus=(565 85 73 73) play=(572 483 35 35) exit_zone=(662 483 35 35)
+  local close=(730 38 33 33) level_up=(37 495 26 26)
+  local digit_x=(51 107 163 219 275) digit_w=33 digit_h=38
+
+  shot 01-menu
+  click_zone "${plus[@]}"; settle 0.3 || return 0
+  click_zone "${play[@]}"; settle 0.8 || return 0
+  shot 02-exercise-new-problem
+
+  # A child who cannot count yet tries every digit in turn: each wrong one shows
+  # the wrong-answer picture for a second, each right one fills in a number,
+  # and the sum brings a reward. Three rounds fill the three fields of the
+  # first level, whose numbers have one digit each.
+  local round d
+  for round in 1 2 3; do
+    for d in 1 2 3 4 5 6 7 8 9 0; do
+      local i=$(((d + 9) % 10))
+      click_zone "${digit_x[$((i % 5))]}" $((i < 5 ? 245 : 301)) "$digit_w" "$digit_h"
+    done
+    # Every wrong digit holds the program for a second; give it time for all ten.
+    settle 11 || return 0
+    shot "03-exercise-round-$round"
+  done
+  click_at 600 150; settle 0.8 || return 0
+  shot 04-exercise-next-problem
+  click_zone "${level_up[@]}"; settle 0.5 || return 0
+  shot 05-exercise-level-2
+  click_zone "${close[@]}"; settle 0.5 || return 0
+  shot 06-menu-again
+
+  click_zone "${minus[@]}"; settle 0.3 || return 0
+  click_zone "${play[@]}"; settle 0.8 || return 0
+  shot 07-subtraction-window
+  local minus_window
+  minus_window=$(timeout 5 xdotool search --onlyvisible --name '^Formminus$' | head -n1 || true)
+  if [ -n "$minus_window" ]; then
+    xdotool windowactivate --sync "$minus_window" key alt+F4 || true
+    settle 0.5 || return 0
+  fi
+  shot 08-menu-after-subtraction
+  click_zone "${exit_zone[@]}"
+}
+
+# Runs inside the private X server that tools/xvfb-session.sh provides. A step
+# that fails is reported and the demo goes on; only a program that never shows
+# a window fails the run.
+demo_session() {
+  set +e
+  rm -rf "$shots"
+  mkdir -p "$shots"
+  # No sound card here; the cues still last their second.
+  SDL_AUDIODRIVER=dummy "$root/$build_dir/countup" &
+  program_pid=$!
+  local window
+  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" --name '.' 2>/dev/null | head -n1 || true)
+  if [ -z "$window" ]; then
+    echo "countup showed no window within 20 seconds" >&2
+    kill "$program_pid" 2>/dev/null || true
+    return 1
+  fi
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  window_origin_x=$X
+  window_origin_y=$Y
+  echo "   countup's window is at ($X, $Y), $WIDTH × $HEIGHT"
+
+  demo_steps
+
+  # Exit should have ended it; whatever happens, nothing is left behind.
+  local i
+  for i in $(seq 50); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$program_pid" 2>/dev/null; then
+    echo "   countup still ran after Exit; stopping it"
+    kill "$program_pid" 2>/dev/null || true
+  fi
+  wait "$program_pid" 2>/dev/null && echo "   countup ended with exit code 0" || echo "   countup ended with exit code $?"
+  return 0
+}
+
+run() {
+  setup
+  build
+  if [ ! -x "$build_dir/countup" ]; then
+    echo "$build_dir/countup was not built" >&2
+    exit 1
+  fi
+  if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+    exec "$build_dir/countup"
+  fi
+  say "no display: showing countup on a private X server"
+  "$root/tools/xvfb-session.sh" --wm -- "$root/tools/dev.sh" demo-session
+  echo
+  echo "Screenshots of the run are in $shots:"
+  ls -1 "$shots"
+}
+
+# ------------------------------------------------------------------ tests
+
+# run_ctest <folder> <log>: runs every test of a build; its summary line goes to <log>.
+run_ctest() {
+  local dir=$1 log=$2 status=0
+  say "testing in $dir"
+  ctest --test-dir "$dir" --output-on-failure -j"$jobs" 2>&1 | tee "$log" || status=$?
+  [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
+  return $status
+}
+
+test_all() {
+  setup
+  local logs
+  logs=$(mktemp -d)
+  local plain=0 asan=0
+  configure_and_build "$build_dir" || plain=1
+  if [ $plain -eq 0 ]; then run_ctest "$build_dir" "$logs/build" || plain=1; fi
+  configure_and_build "$build_dir-asan" -DCOUNTUP_SANITIZE=ON -DCOUNTUP_BENCH=OFF || asan=1
+  if [ $asan -eq 0 ]; then run_ctest "$build_dir-asan" "$logs/asan" || asan=1; fi
+
+  say "summary: $build_dir/ then $build_dir-asan/"
+  local log
+  for log in "$logs/build" "$logs/asan"; do
+    if [ -f "$log" ] && grep -q 'tests passed' "$log"; then
+      grep 'tests passed' "$log" | tail -n1
+    else
+      echo "0% tests passed: $(basename "$log") did not build or did not run"
+    fi
+  done
+  rm -rf "$logs"
+  [ $plain -eq 0 ] && [ $asan -eq 0 ]
+}
+
+case "${1:-}" in
+  setup) setup ;;
+  build) setup; build ;;
+  run) run ;;
+  test) test_all ;;
+  demo-session) demo_session ;;  # used by run, inside its X server
+  *)
+    echo "usage: bash tools/dev.sh setup|build|run|test" >&2
+    exit 2
+    ;;
+esac
