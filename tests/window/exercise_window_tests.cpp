@@ -1,0 +1,253 @@
+// The addition exercise in the real program on the test's private X server,
+// played as a child plays it: read the counters, click the digits, watch the
+// pictures, press a key for the next problem.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <thread>
+
+#include "assets/library_file.h"
+#include "exercise/layout.h"
+#include "menu/menu_layout.h"
+#include "real_program.h"
+
+namespace window_test {
+namespace {
+
+using platform::Bitmap;
+using platform::DrawMode;
+using platform::Point;
+using platform::Rect;
+
+const Rect kKeypad{40, 235, 320, 350};
+const Rect kFields{39, 168, 329, 218};
+
+Bitmap Library(const char* name) { return LoadLibraryPicture(name, DrawMode::Opaque).Pixels(); }
+
+Bitmap Over(const Bitmap& below, const char* picture, Point at) {
+    Bitmap out = below;
+    LoadLibraryPicture(picture, DrawMode::Opaque).Draw(out, at.x, at.y);
+    return out;
+}
+
+int Difference(platform::Color a, platform::Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+class ExerciseProgramTest : public RealProgramTest {
+protected:
+    void SetUp() override {
+        RealProgramTest::SetUp();
+        background_ = Library("Imagefonplus");
+        panels_ = Library("Img_zapl");
+    }
+
+    void Play() {
+        ClickAt(MiddleOf(menu_layout::kPlay));
+        ASSERT_EQ(Shows(background_, kKeypad), "") << "the exercise screen did not come";
+        // The problem comes a tenth of a second after the screen.
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+
+    void Digit(int d) {
+        const int column = d == 0 ? 4 : (d - 1) % 5;
+        const int row = d == 0 || d > 5 ? layout::kDigitLowerRow : layout::kDigitUpperRow;
+        ClickAt(Point{layout::kDigitColumns[column] + 16, row + 19});
+    }
+
+    // Counters in a panel, counted as a child counts them: where the panel's
+    // plain inside no longer shows.
+    int CountGroup(const Shot& shot, int left) {
+        auto occupied = [&](int x0, int y0, int y1) {
+            int changed = 0;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0 + 8; x < x0 + 42; ++x)
+                    if (Difference(shot.At(menu_at_.x + x, menu_at_.y + y), panels_.Pixel(x - 40, y - 40)) > 40)
+                        ++changed;
+            return changed > 60;
+        };
+        // Two rows reach above the single row's top.
+        const bool two_rows = occupied(left, 46, 64) || occupied(left + 55, 46, 64);
+        int n = 0;
+        for (int i = 0; i < 5; ++i) {
+            if (two_rows) {
+                n += occupied(left + 55 * i, 50, 90);
+                n += occupied(left + 5 + 55 * i, 105, 145);
+            } else {
+                n += occupied(left + 55 * i, 78, 112);
+            }
+        }
+        return n;
+    }
+
+    void ReadProblem() {
+        const Shot shot = ScreenShot();
+        a_ = CountGroup(shot, layout::kGroupALeft);
+        b_ = CountGroup(shot, layout::kGroupBLeft);
+    }
+
+    void TypeNumber(int n) {
+        for (char c : std::to_string(n)) Digit(c - '0');
+    }
+
+    // Waits for the feedback picture, then for the flat patch the wipe leaves.
+    void ExpectFeedback(const char* picture) {
+        EXPECT_EQ(Shows(Over(background_, picture, {200, 370}), layout::kFeedbackArea, 900), "")
+            << picture << " did not show during its cue";
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        bool flat = false;
+        while (!flat && std::chrono::steady_clock::now() < until) {
+            const Shot shot = ScreenShot();
+            const platform::Color ground = shot.At(menu_at_.x + 199, menu_at_.y + 369);
+            flat = true;
+            for (int y = 370; y < 497 && flat; y += 3)
+                for (int x = 200; x < 296 && flat; x += 3)
+                    flat = shot.At(menu_at_.x + x, menu_at_.y + y) == ground;
+        }
+        EXPECT_TRUE(flat) << picture << " was not wiped";
+    }
+
+    void StartWithSound(const std::vector<std::string>& env = {}) {
+        Start("countup", std::filesystem::path(COUNTUP_SOUND_DIR), env);
+    }
+
+    Bitmap background_;
+    Bitmap panels_;
+    int a_ = 0;
+    int b_ = 0;
+};
+
+TEST_F(ExerciseProgramTest, PlayCoversTheMenuArrowsChangeTheBadgeCloseGoesBack) {
+    StartWithSound();
+    ASSERT_EQ(MenuShows(ExpectedMenu(1)), "");
+    Play();
+    const Rect badge = Rect::FromSize(layout::kBadgeAt.x, layout::kBadgeAt.y, 49, 37);
+    ClickAt(MiddleOf(layout::kLevelUp));
+    EXPECT_EQ(Shows(Over(background_, "Imglev2", layout::kBadgeAt), badge), "");
+    ClickAt(MiddleOf(layout::kLevelUp));
+    EXPECT_EQ(Shows(Over(background_, "Imglev3", layout::kBadgeAt), badge), "");
+    ClickAt(MiddleOf(layout::kLevelDown));
+    EXPECT_EQ(Shows(Over(background_, "Imglev2", layout::kBadgeAt), badge), "");
+    ClickAt(MiddleOf(layout::kClose));
+    EXPECT_EQ(MenuShows(ExpectedMenu(1)), "");
+}
+
+TEST_F(ExerciseProgramTest, AChildSolvesAProblemGetsARewardAndGoesOnWithAKey) {
+    StartWithSound();
+    Play();
+    ReadProblem();
+    ASSERT_GE(a_, 1);
+    ASSERT_GE(b_, 1);
+    ASSERT_LE(a_ + b_, 5) << "level 1 sums go up to 5: " << a_ << " + " << b_;
+
+    // A wrong digit first: 0 is never the first digit of a number.
+    Digit(0);
+    ExpectFeedback("Img_neprav");
+
+    TypeNumber(a_);
+    ExpectFeedback("Img_prav");
+    TypeNumber(b_);
+    ExpectFeedback("Img_prav");
+    TypeNumber(a_ + b_);
+    ExpectFeedback("Img_prav");
+
+    // The three numbers stand in their fields.
+    Bitmap fields = background_;
+    const Bitmap strip = Library("Img_cfr");
+    const int numbers[3] = {a_, b_, a_ + b_};
+    for (int f = 0; f < 3; ++f) {
+        const std::string text = std::to_string(numbers[f]);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const int d = text[i] - '0';
+            for (int y = 0; y < 27; ++y)
+                for (int x = 0; x < 18; ++x)
+                    if (strip.Pixel(18 * d + x, y) != platform::kBlue)
+                        fields.SetPixel(layout::kFieldLeft[f] + 23 * static_cast<int>(i) + x, 180 + y,
+                                        strip.Pixel(18 * d + x, y));
+        }
+    }
+    for (const Point at : {layout::kFirstFieldAt, layout::kSecondFieldAt, layout::kSumFieldAt}) {
+        const Rect inside = Rect::FromSize(at.x + 11, at.y + 12, 44, 27);  // where the digits go
+        EXPECT_EQ(Shows(fields, inside, 1000), "");
+    }
+
+    // The first reward, at its place in the box.
+    const Bitmap rewarded = Over(background_, "Image1", {464, 170});
+    EXPECT_EQ(Shows(rewarded, Rect::FromSize(464, 170, 171, 312)), "");
+
+    ASSERT_TRUE(Xdo("key space"));
+    EXPECT_EQ(Shows(background_, layout::kStrip), "") << "the reward stayed";
+    EXPECT_EQ(Shows(Over(Over(Over(background_, "Img_foncf1", layout::kFirstFieldAt), "Img_foncf2",
+                              layout::kSecondFieldAt),
+                         "Img_fonres", layout::kSumFieldAt),
+                    kFields),
+              "")
+        << "the fields were not emptied";
+    ReadProblem();
+    EXPECT_GE(a_, 1);
+    EXPECT_GE(b_, 1);
+    EXPECT_LE(a_ + b_, 5);
+}
+
+TEST_F(ExerciseProgramTest, WithoutItsSoundFolderEachCueSaysSoOnceAndTheExerciseGoesOn) {
+    Start("countup");  // no sound folder beside it
+    Play();
+    for (int cue = 0; cue < 2; ++cue) {
+        Digit(0);
+        // The box has the program's title; the program's own windows are 800 x 600.
+        std::string box;
+        for (int i = 0; i < 100 && box.empty(); ++i) {
+            box = ShellOutput("xwininfo -root -tree | grep '\"countup\"' | grep -v ' 800x600+' | awk '{print $1}' | head -n1");
+            while (!box.empty() && (box.back() == '\n' || box.back() == ' ')) box.pop_back();
+            if (box.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        ASSERT_FALSE(box.empty()) << "no message box for cue " << cue;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_TRUE(Xdo("windowfocus " + box + " key Return"));
+        for (int i = 0; i < 50 && Shell("xwininfo -id " + box + " 2>/dev/null | grep -q IsViewable") == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_NE(Shell("xwininfo -id " + box + " 2>/dev/null | grep -q IsViewable"), 0) << "the box stayed";
+        // The wrong picture is wiped and the program still answers.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_FALSE(WaitExit(10).has_value());
+    }
+    ClickAt(MiddleOf(layout::kClose));
+    EXPECT_EQ(MenuShows(ExpectedMenu(1)), "");
+}
+
+// What the sound device is given, through SDL's disk driver: the right cue's
+// samples, unchanged, once the first number is typed.
+TEST_F(ExerciseProgramTest, TheRightCueSendsTheSoundFileToTheDevice) {
+    const std::string out = TempPath("cue.raw");
+    StartWithSound({"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + out});
+    Play();
+    ReadProblem();
+    ASSERT_GE(a_, 1);
+    TypeNumber(a_);
+    ExpectFeedback("Img_prav");
+    ClickAt(MiddleOf(layout::kClose));
+    ClickAt(MiddleOf(menu_layout::kExit));
+    ASSERT_TRUE(WaitExit(5000).has_value());
+
+    auto read = [](const std::string& path, std::size_t skip) {
+        std::ifstream in(path, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(skip));
+        std::vector<std::int16_t> samples;
+        std::int16_t s = 0;
+        while (in.read(reinterpret_cast<char*>(&s), 2)) samples.push_back(s);
+        return samples;
+    };
+    const std::vector<std::int16_t> cue = read(std::string(COUNTUP_SOUND_DIR) + "/0.wav", 44);
+    const std::vector<std::int16_t> heard = read(out, 0);
+    std::remove(out.c_str());
+    // The device plays silence until the cue starts.
+    auto start = std::find_if(heard.begin(), heard.end(), [](std::int16_t v) { return v != 0; });
+    auto first = std::find_if(cue.begin(), cue.end(), [](std::int16_t v) { return v != 0; });
+    ASSERT_NE(start, heard.end()) << "nothing was heard";
+    const std::size_t length = static_cast<std::size_t>(cue.end() - first);
+    ASSERT_GE(static_cast<std::size_t>(heard.end() - start), length);
+    EXPECT_TRUE(std::equal(first, cue.end(), start)) << "the device got other samples than the file holds";
+}
+
+}  // namespace
+}  // namespace window_test

@@ -1,0 +1,79 @@
+// The real program on the test's private X server: started as a user starts it,
+// watched through screen shots and xwininfo, driven with xdotool.
+//
+// The program file is copied into a folder of its own and started from another
+// one (/), so whatever it shows proves that it reads nothing from the current
+// folder; a test may give it its sound folder beside it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/geometry.h"
+#include "x_tools.h"
+
+namespace window_test {
+
+// The menu for `mode` as the program must paint it, from the built-in pictures.
+platform::Bitmap ExpectedMenu(int mode);
+
+// The first pixel of `expected` (within `area`, all of it by default) that the
+// screen does not show with expected's (0, 0) at `origin`; empty when all agree.
+std::string FirstMismatch(const Shot& shot, platform::Point origin, const platform::Bitmap& expected,
+                          std::optional<platform::Rect> area = std::nullopt);
+
+struct Geometry {
+    platform::Point place;
+    platform::Size size;
+};
+// Where the X server has the window and how large it is, frame not included.
+std::optional<Geometry> WindowGeometry(unsigned long id);
+
+class RealProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Copies the program as `file_name`, with `sound` copied beside it as its
+    // sound folder when given, and starts it with `env` added to the environment.
+    void Start(const std::string& file_name, const std::optional<std::filesystem::path>& sound = std::nullopt,
+               const std::vector<std::string>& env = {});
+    // The exit code once the program has ended within `timeout_ms`.
+    std::optional<int> WaitExit(int timeout_ms);
+    // Waits until the screen, with the 800 x 600 screens' top-left at their
+    // centred place, shows `expected` within `area`; the last mismatch otherwise.
+    std::string Shows(const platform::Bitmap& expected, std::optional<platform::Rect> area = std::nullopt,
+                      int timeout_ms = 5000);
+    std::string MenuShows(const platform::Bitmap& expected, int timeout_ms = 5000) {
+        return Shows(expected, std::nullopt, timeout_ms);
+    }
+    // A left click at a client point of the 800 x 600 screens. Two clicks at one
+    // point are made further apart than a double click, as a person makes them.
+    void ClickAt(platform::Point client);
+    void ClickMenu(platform::Point client) { ClickAt(client); }
+    static platform::Point MiddleOf(const platform::Rect& r) {
+        return platform::Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    void OpenSubtraction();
+
+    std::filesystem::path folder_;
+    std::filesystem::path program_;
+    pid_t pid_ = -1;
+    platform::Size screen_;
+    platform::Point menu_at_;
+    unsigned long menu_id_ = 0;
+    unsigned long minus_id_ = 0;
+    static constexpr std::chrono::milliseconds kApart{700};
+    platform::Point last_click_{-1, -1};
+    std::chrono::steady_clock::time_point last_click_time_{};
+};
+
+}  // namespace window_test
