@@ -43,6 +43,7 @@ struct PlacementCase {
     const char* name;
     bool framed;
     Size size;  // outer size for the framed window, client size otherwise
+    friend void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Placement : public BackendTest, public ::testing::WithParamInterface<PlacementCase> {};
@@ -174,7 +175,7 @@ TEST_F(BackendTest, PressCountsFollowTheServerClock) {
     const std::vector<Case> cases = {
         {"three quick presses", "xdotool mousemove " + at + " click --repeat 3 --delay 50 1", false, {1, 2, 3}},
         {"slow pair while busy", "xdotool mousemove " + at + " click 1; sleep 0.8; xdotool click 1", true, {1, 1}},
-        {"quick pair while busy", "xdotool mousemove " + at + " click 1; sleep 0.1; xdotool click 1", true, {1, 2}},
+        {"quick pair while busy", "xdotool mousemove " + at + " click --repeat 2 --delay 100 1", true, {1, 2}},
         {"quick pair far apart", "xdotool mousemove " + at + " click 1 mousemove " + at_far + " click 1", false, {1, 1}},
         {"left then right", "xdotool mousemove " + at + " click 1 click 3", false, {1, 1}},
     };
@@ -258,6 +259,7 @@ struct StackingCase {
     bool on_top;
     bool taskbar;
     int hide_show_cycles;  // a window manager may forget the state while hidden
+    friend void PrintTo(const StackingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Stacking : public BackendTest, public ::testing::WithParamInterface<StackingCase> {};
