@@ -82,6 +82,26 @@ TEST_F(FormWindowTest, FirstPaintShowsTheWindowExactlyAtTheCentredPlace) {
     EXPECT_EQ(FirstPatternMismatch(ScreenShot(), origin, platform::Rect{0, 0, 800, 600}), "");
 }
 
+// When another program's window goes away, the part it covered is painted again.
+TEST_F(FormWindowTest, UncoveredPartIsPaintedAgain) {
+    const std::string cover_pid = TempPath("cover.pid");
+    ASSERT_EQ(Shell("xmessage -title cover -geometry 300x200+300+300 cover >/dev/null 2>&1 & echo $! > " + cover_pid),
+              0);
+    ASSERT_NE(WindowIdByTitle("cover"), 0ul);
+    Run(300);
+    const Shot covered = ScreenShot();
+    Shell("kill $(cat " + cover_pid + "); rm -f " + cover_pid +
+          "; timeout 5 sh -c 'while xdotool search --onlyvisible --name ^cover$ >/dev/null; do sleep 0.05; done'");
+    Run(500);
+    const Point origin = CentredScreenPoint(Size{800, 600}, Point{0, 0});
+    const platform::Rect whole{0, 0, 800, 600};
+    EXPECT_EQ(FirstPatternMismatch(ScreenShot(), origin, whole), "");
+    // Only without a window manager does the other window get above ours.
+    if (!UnderWindowManager()) {
+        EXPECT_NE(FirstPatternMismatch(covered, origin, whole), "") << "nothing covered it";
+    }
+}
+
 // A click is a press and release on the zone; the second press of a double click
 // makes none, a third quick press makes one again.
 TEST_F(FormWindowTest, HotZoneClicksFollowTheDoubleClickRule) {

@@ -4,6 +4,8 @@
 // Every case runs with no window manager and again under openbox.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 #include "backend_fixture.h"
@@ -317,6 +319,35 @@ INSTANTIATE_TEST_SUITE_P(Windows, Stacking,
                                            StackingCase{"not_on_top", false, false, 0}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// ---------------------------------------------------------------- icon
+
+// The icon reaches the window manager's property pixel for pixel; a keyed icon
+// is see-through where it has its key colour.
+TEST_F(BackendTest, IconReachesTheWindowWithItsKeyColourSeeThrough) {
+    for (const platform::DrawMode mode : {platform::DrawMode::Opaque, platform::DrawMode::Keyed}) {
+        const bool keyed = mode == platform::DrawMode::Keyed;
+        SCOPED_TRACE(keyed ? "keyed" : "opaque");
+        WindowOptions o = ScreenOptions(keyed ? "icon keyed" : "icon opaque", Size{100, 100});
+        o.taskbar = true;
+        const platform::WindowHandle w = backend_->CreateWindow(o);
+        platform::Bitmap icon(3, 2, platform::kMagenta);  // the bottom-left pixel gives the key
+        icon.SetPixel(0, 0, platform::Color{1, 2, 3});
+        icon.SetPixel(2, 0, platform::kWhite);
+        icon.SetMode(mode);
+        backend_->SetIcon(w, icon);
+        backend_->ShowWindow(w, Point{10, 10});
+        ASSERT_TRUE(WaitExposed(w));
+        const std::string value = ShellOutput("xprop -id " + std::to_string(WindowIdByTitle(o.title)) +
+                                              " -f _NET_WM_ICON 32c _NET_WM_ICON");
+        const std::string magenta = keyed ? "0" : std::to_string(0xFFFF00FFu);
+        const std::string want = "_NET_WM_ICON(CARDINAL) = 3, 2, " + std::to_string(0xFF010203u) + ", " + magenta +
+                                 ", " + std::to_string(0xFFFFFFFFu) + ", " + magenta + ", " + magenta + ", " +
+                                 magenta + "\n";
+        EXPECT_EQ(value, want);
+        backend_->DestroyWindow(w);
+    }
+}
+
 // ---------------------------------------------------------------- message box
 
 // Clicks and keys made on our window while the box is up are swallowed; what
@@ -327,18 +358,43 @@ TEST_F(BackendTest, MessageBoxSwallowsInputMadeWhileItIsUp) {
     const std::string at = std::to_string(corner.x) + " " + std::to_string(corner.y);
     // A click made before the box opens, still waiting to be handled.
     ASSERT_TRUE(Xdo("mousemove " + at + " click 1"));
-    // While the box is up: a click and a key on our window, then the box is
-    // found and dismissed. A box that never shows is closed by force.
+    // While the box is up: the screen is taken, a click and a key go to our
+    // window, then the box is found and dismissed. A box that never shows is
+    // closed by force.
+    const std::string box_shot = TempPath("box.ppm");
+    const std::string box_place = TempPath("box.txt");
     const std::string script =
         "for i in $(seq 100); do id=$(xwininfo -root -tree | grep '\"countup box\"' | awk '{print $1}' | head -n1);"
         " [ -n \"$id\" ] && break; sleep 0.1; done;"
-        " sleep 0.3; xdotool mousemove " + at + " click 1; xdotool key 5;"
+        " sleep 0.3; xwininfo -id \"$id\" > " + box_place + "; import -window root -depth 8 ppm:" + box_shot + ";"
+        " xdotool mousemove " + at + " click 1; xdotool key 5;"
         " sleep 0.2; xdotool windowfocus \"$id\"; sleep 0.1; xdotool key Return;"
         " sleep 5; xdotool windowkill \"$id\"";
     const std::string script_pid = TempPath("box.pid");
     ASSERT_EQ(Shell("(" + script + ") >/dev/null 2>&1 & echo $! > " + script_pid), 0);
     backend_->ShowMessage(w, "countup box", "Test message");
     Shell("kill $(cat " + script_pid + ") 2>/dev/null; rm -f " + script_pid);
+
+    // The box lay over our window, which stays above everything but its own box.
+    const std::string place = ShellOutput("cat " + box_place);
+    Rect box;
+    for (const auto& [label, value] : {std::pair{"Absolute upper-left X:", &box.left},
+                                       std::pair{"Absolute upper-left Y:", &box.top},
+                                       std::pair{"Width:", &box.right}, std::pair{"Height:", &box.bottom}}) {
+        const auto at_label = place.find(label);
+        ASSERT_NE(at_label, std::string::npos) << "the box never showed: " << place;
+        *value = std::atoi(place.c_str() + at_label + std::strlen(label));
+    }
+    box = Rect::FromSize(box.left, box.top, box.right, box.bottom);
+    const Point origin = CentredScreenPoint(Size{800, 600}, Point{0, 0});
+    const Rect covered = box.Intersect(Rect::FromSize(origin.x, origin.y, 800, 600));
+    ASSERT_GT(covered.Width() * covered.Height(), 1000);
+    const Shot shot = ReadShot(box_shot);
+    Shell("rm -f " + box_shot + " " + box_place);
+    int ours = 0;
+    for (int y = covered.top; y < covered.bottom; ++y)
+        for (int x = covered.left; x < covered.right; ++x) ours += shot.At(x, y) == PatternAt(x - origin.x, y - origin.y);
+    EXPECT_LT(ours, covered.Width() * covered.Height() / 10) << "the box lay below its parent";
 
     const Events during = CollectFor(500);
     EXPECT_EQ(OfKind(during, Event::Kind::MouseDown).size(), 1u) << "only the click made before the box: "

@@ -68,29 +68,31 @@ platform::Color Shot::At(int x, int y) const {
     return platform::Color{rgb[i], rgb[i + 1], rgb[i + 2]};
 }
 
-Shot ScreenShot() {
-    char path[] = "/tmp/countup-shot-XXXXXX";
-    const int fd = mkstemp(path);
-    if (fd < 0) throw std::runtime_error("cannot make a file for the screen shot");
-    close(fd);
-    const std::string ppm = std::string(path) + ".ppm";
-    const int status = Shell("import -window root -depth 8 ppm:" + ppm);
-    unlink(path);
-    std::ifstream in(ppm, std::ios::binary);
+Shot ReadShot(const std::string& ppm_path) {
+    std::ifstream in(ppm_path, std::ios::binary);
     std::string magic;
     Shot shot;
     int max_value = 0;
     in >> magic >> shot.width >> shot.height >> max_value;
     in.get();
-    if (status != 0 || magic != "P6" || max_value != 255 || shot.width <= 0 || shot.height <= 0) {
-        unlink(ppm.c_str());
-        throw std::runtime_error("import gave no usable screen shot");
+    if (magic != "P6" || max_value != 255 || shot.width <= 0 || shot.height <= 0) {
+        throw std::runtime_error("no usable screen shot in " + ppm_path);
     }
     shot.rgb.resize(static_cast<std::size_t>(shot.width) * shot.height * 3);
     in.read(reinterpret_cast<char*>(shot.rgb.data()), static_cast<std::streamsize>(shot.rgb.size()));
-    unlink(ppm.c_str());
-    if (!in) throw std::runtime_error("screen shot cut short");
+    if (!in) throw std::runtime_error("screen shot cut short in " + ppm_path);
     return shot;
+}
+
+Shot ScreenShot() {
+    const std::string ppm = TempPath("shot.ppm");
+    const int status = Shell("import -window root -depth 8 ppm:" + ppm);
+    struct Remove {
+        const std::string& path;
+        ~Remove() { unlink(path.c_str()); }
+    } remove{ppm};
+    if (status != 0) throw std::runtime_error("import failed");
+    return ReadShot(ppm);
 }
 
 }  // namespace window_test

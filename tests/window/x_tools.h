@@ -46,5 +46,7 @@ struct Shot {
     platform::Color At(int x, int y) const;
 };
 Shot ScreenShot();
+// A screen shot that `import -window root -depth 8 ppm:<path>` saved.
+Shot ReadShot(const std::string& ppm_path);
 
 }  // namespace window_test
