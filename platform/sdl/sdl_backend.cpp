@@ -168,6 +168,9 @@ private:
     ClickCounter click_counter_;
     // The X pointer event whose SDL events come next, and the count if it is a press.
     std::optional<x11::PointerEvent> x_pointer_;
+    // The parts of each window the X server asked to draw since its last Expose event.
+    std::map<WindowHandle, Rect> exposed_;
+    void NoteExposure(const SDL_SysWMmsg& message);
     int x_press_clicks_ = 1;
     // The window that got the left press; its release belongs to it wherever it lands.
     WindowHandle left_press_window_ = kNoWindow;
@@ -410,6 +413,17 @@ Point SdlBackend::ScreenOrigin(WindowHandle window) {
     return origin;
 }
 
+void SdlBackend::NoteExposure(const SDL_SysWMmsg& message) {
+    const std::optional<x11::Exposure> exposure = x11::ExposureOf(message);
+    if (!exposure) return;
+    for (const auto& [handle, native] : windows_) {
+        if (x11::XWindowOf(native.sdl) != exposure->window) continue;
+        const Rect part = Rect::FromSize(exposure->x, exposure->y, exposure->width, exposure->height);
+        exposed_[handle] = exposed_[handle].Union(part);
+        return;
+    }
+}
+
 void SdlBackend::Translate(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: {
@@ -424,8 +438,15 @@ void SdlBackend::Translate(const SDL_Event& e) {
             ev.window = HandleOf(e.window.windowID);
             if (ev.window == kNoWindow) break;
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                // X reports no rectangle when a window is uncovered, so the whole window it is.
+                // SDL keeps only the last of several exposures and drops their
+                // rectangles; the X events that came before it carry them. Where
+                // none came (another driver), the whole window it is.
                 ev.kind = Event::Kind::Expose;
+                const auto part = exposed_.find(ev.window);
+                if (part != exposed_.end()) {
+                    ev.area = part->second;
+                    exposed_.erase(part);
+                }
                 pending_.push_back(ev);
             } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                 ev.kind = Event::Kind::CloseRequest;
@@ -435,6 +456,7 @@ void SdlBackend::Translate(const SDL_Event& e) {
         }
         case SDL_SYSWMEVENT:
             // SDL reports each X event this way just before the events it makes of it.
+            if (e.syswm.msg != nullptr) NoteExposure(*e.syswm.msg);
             x_pointer_ = e.syswm.msg != nullptr ? x11::PointerOf(*e.syswm.msg) : std::nullopt;
             if (x_pointer_ && x_pointer_->type == x11::PointerEvent::Type::Press && x_pointer_->button >= 1 &&
                 x_pointer_->button <= 3) {
@@ -564,8 +586,14 @@ void SdlBackend::ShowMessage(WindowHandle parent, const std::string& title, cons
     }
     // Clicks and keys made on our windows while the box was up were meant for
     // the box; the X server delivers them now, so they are dropped here.
+    // Among the X events that came meanwhile are the exposures of the part the
+    // box covered: those are kept, so that only that part is painted again.
     SDL_PumpEvents();
-    SDL_FlushEvents(SDL_SYSWMEVENT, SDL_SYSWMEVENT);
+    SDL_Event x_events[64];
+    int got = 0;
+    while ((got = SDL_PeepEvents(x_events, 64, SDL_GETEVENT, SDL_SYSWMEVENT, SDL_SYSWMEVENT)) > 0)
+        for (int i = 0; i < got; ++i)
+            if (x_events[i].syswm.msg != nullptr) NoteExposure(*x_events[i].syswm.msg);
     SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
     x_pointer_.reset();
     left_press_window_ = kNoWindow;

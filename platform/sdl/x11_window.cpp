@@ -117,4 +117,17 @@ std::optional<PointerEvent> PointerOf(const SDL_SysWMmsg& message) {
     }
 }
 
+std::optional<Exposure> ExposureOf(const SDL_SysWMmsg& message) {
+    if (message.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    const XEvent& event = message.msg.x11.event;
+    if (event.type != Expose) return std::nullopt;
+    const XExposeEvent& e = event.xexpose;
+    return Exposure{e.window, e.x, e.y, e.width, e.height};
+}
+
+unsigned long XWindowOf(SDL_Window* window) {
+    const auto native = NativeOf(window);
+    return native ? native->window : 0;
+}
+
 }  // namespace platform::x11

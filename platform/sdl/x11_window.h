@@ -39,4 +39,20 @@ struct PointerEvent {
 // The pointer event carried by a window-system message, if it is one.
 std::optional<PointerEvent> PointerOf(const SDL_SysWMmsg& message);
 
+// The part of a window that the X server asks to be drawn again, in the
+// window's own coordinates.
+struct Exposure {
+    unsigned long window = 0;  // the X window
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The exposure carried by a window-system message, if it is one.
+std::optional<Exposure> ExposureOf(const SDL_SysWMmsg& message);
+
+// The X window behind an SDL window; 0 on a driver other than X11.
+unsigned long XWindowOf(SDL_Window* window);
+
 }  // namespace platform::x11

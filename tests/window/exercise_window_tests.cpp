@@ -192,6 +192,8 @@ TEST_F(ExerciseProgramTest, AChildSolvesAProblemGetsARewardAndGoesOnWithAKey) {
 TEST_F(ExerciseProgramTest, WithoutItsSoundFolderEachCueSaysSoOnceAndTheExerciseGoesOn) {
     Start("countup");  // no sound folder beside it
     Play();
+    ReadProblem();
+    ASSERT_GE(a_, 1);
     for (int cue = 0; cue < 2; ++cue) {
         Digit(0);
         // The box has the program's title; the program's own windows are 800 x 600.
@@ -207,8 +209,13 @@ TEST_F(ExerciseProgramTest, WithoutItsSoundFolderEachCueSaysSoOnceAndTheExercise
         for (int i = 0; i < 50 && Shell("xwininfo -id " + box + " 2>/dev/null | grep -q IsViewable") == 0; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         EXPECT_NE(Shell("xwininfo -id " + box + " 2>/dev/null | grep -q IsViewable"), 0) << "the box stayed";
-        // The wrong picture is wiped and the program still answers.
+        // Only the part the box covered is painted again: the counters above
+        // it are still there to count, and the program still answers.
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const int a = a_, b = b_;
+        ReadProblem();
+        EXPECT_EQ(a_, a);
+        EXPECT_EQ(b_, b);
         EXPECT_FALSE(WaitExit(10).has_value());
     }
     ClickAt(MiddleOf(layout::kClose));
