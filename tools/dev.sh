@@ -93,49 +93,82 @@ settle() {
   fi
 }
 
+# feedback_shows <picture>: whether the feedback area of the exercise screen
+# shows that library picture now (as the build made it, within JPEG's noise).
+feedback_shows() {
+  local crop="$shots/.feedback.png" differ
+  import -window root -crop "96x127+$((window_origin_x + 200))+$((window_origin_y + 370))" +repage "$crop"
+  differ=$(compare -metric AE -fuzz 8% "$crop" "$root/$build_dir/pictures/$1.jpg" null: 2>&1 || true)
+  rm -f "$crop"
+  differ=${differ%% *}
+  [ "${differ%%.*}" -lt 600 ] 2>/dev/null
+}
+
+# guess_number <problem>: tries the digits 1 to 9 until one is right; every cue
+# holds the program for a second, so each guess waits for its picture to go.
+right_shot_taken=0
+wrong_shot_taken=0
+guess_number() {
+  local d
+  local digit_x=(51 107 163 219 275)
+  for d in 1 2 3 4 5 6 7 8 9; do
+    local i=$((d - 1))
+    click_zone "${digit_x[$((i % 5))]}" $((i < 5 ? 245 : 301)) 33 38
+    sleep 0.25
+    if feedback_shows Img_prav; then
+      if [ $right_shot_taken -eq 0 ]; then shot 03-right-answer-picture; right_shot_taken=1; fi
+      settle 1.0 || return 1
+      return 0
+    fi
+    if [ $wrong_shot_taken -eq 0 ] && feedback_shows Img_neprav; then
+      shot 02-wrong-digit-picture
+      wrong_shot_taken=1
+    fi
+    settle 1.0 || return 1
+  done
+  echo "   no digit was right for problem $1"
+  return 0
+}
+
 # The steps a person takes through the program, one screen after another. The
 # places are the hot zones of the screens, in their window's coordinates.
 demo_steps() {
   local plus=(455 85 73 73) minus=(565 85 73 73) play=(572 483 35 35) exit_zone=(662 483 35 35)
   local close=(730 38 33 33) level_up=(37 495 26 26)
-  local digit_x=(51 107 163 219 275) digit_w=33 digit_h=38
 
-  shot 01-menu
+  shot 00-menu
   click_zone "${plus[@]}"; settle 0.3 || return 0
   click_zone "${play[@]}"; settle 0.8 || return 0
-  shot 02-exercise-new-problem
+  shot 01-exercise-first-problem
 
-  # A child who cannot count yet tries every digit in turn: each wrong one shows
-  # the wrong-answer picture for a second, each right one fills in a number,
-  # and the sum brings a reward. Three rounds fill the three fields of the
-  # first level, whose numbers have one digit each.
-  local round d
-  for round in 1 2 3; do
-    for d in 1 2 3 4 5 6 7 8 9 0; do
-      local i=$(((d + 9) % 10))
-      click_zone "${digit_x[$((i % 5))]}" $((i < 5 ? 245 : 301)) "$digit_w" "$digit_h"
+  # A child who guesses: one digit at a time, watching the picture that comes.
+  # The right picture moves on to the next field; after the sum a reward shows,
+  # and a key brings the next problem. Three problems of the first level.
+  local problem field
+  for problem in 1 2 3; do
+    for field in 1 2 3; do
+      guess_number "$problem" || return 0
     done
-    # Every wrong digit holds the program for a second; give it time for all ten.
-    settle 11 || return 0
-    shot "03-exercise-round-$round"
+    settle 0.4 || return 0
+    shot "04-problem-$problem-solved-with-a-reward"
+    xdotool key space; settle 0.6 || return 0
+    shot "05-problem-$((problem + 1))"
   done
-  click_at 600 150; settle 0.8 || return 0
-  shot 04-exercise-next-problem
   click_zone "${level_up[@]}"; settle 0.5 || return 0
-  shot 05-exercise-level-2
+  shot 06-exercise-level-2
   click_zone "${close[@]}"; settle 0.5 || return 0
-  shot 06-menu-again
+  shot 07-menu-again
 
   click_zone "${minus[@]}"; settle 0.3 || return 0
   click_zone "${play[@]}"; settle 0.8 || return 0
-  shot 07-subtraction-window
+  shot 08-subtraction-window
   local minus_window
   minus_window=$(timeout 5 xdotool search --onlyvisible --name '^Formminus$' | head -n1 || true)
   if [ -n "$minus_window" ]; then
     xdotool windowactivate --sync "$minus_window" key alt+F4 || true
     settle 0.5 || return 0
   fi
-  shot 08-menu-after-subtraction
+  shot 09-menu-after-subtraction
   click_zone "${exit_zone[@]}"
 }
 
