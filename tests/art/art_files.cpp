@@ -1,17 +1,14 @@
 #include "art_files.h"
 
-#include <cstddef>
-#include <cstdio>
-
-#include <jpeglib.h>
-
 #include <algorithm>
-#include <csetjmp>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+
+#include "platform/error.h"
+#include "platform/jpeg_decoder.h"
 
 namespace art_test {
 namespace {
@@ -29,13 +26,6 @@ std::uint32_t ReadBig16(const std::vector<std::uint8_t>& b, std::size_t at) {
     if (at + 2 > b.size()) throw std::runtime_error("file ends inside a marker");
     return (b[at] << 8) | b[at + 1];
 }
-
-struct JpegError {
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-};
-
-void OnJpegError(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1); }
 
 }  // namespace
 
@@ -132,32 +122,21 @@ JpegInfo ParseJpeg(const std::vector<std::uint8_t>& b) {
 }
 
 Image DecodeJpeg(const std::vector<std::uint8_t>& bytes) {
-    std::vector<std::uint8_t> pixels;  // before setjmp: a jump back skips no destructor
-    int width = 0, height = 0;
-    jpeg_decompress_struct info{};
-    JpegError err{};
-    info.err = jpeg_std_error(&err.pub);
-    err.pub.error_exit = OnJpegError;
-    if (setjmp(err.jump)) {
-        jpeg_destroy_decompress(&info);
-        throw std::runtime_error("libjpeg cannot decode the picture");
+    // The program's own decoder, strict as it is for built-in pictures: the test
+    // sees exactly the pixels the program will show.
+    platform::Bitmap decoded;
+    try {
+        decoded = platform::DecodeJpeg(bytes, platform::JpegStrictness::Strict);
+    } catch (const platform::Error& error) {
+        throw std::runtime_error(error.what());
     }
-    jpeg_CreateDecompress(&info, JPEG_LIB_VERSION, sizeof(info));
-    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
-    jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
-    width = static_cast<int>(info.output_width);
-    height = static_cast<int>(info.output_height);
-    pixels.resize(static_cast<std::size_t>(width) * height * 3);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = pixels.data() + static_cast<std::size_t>(info.output_scanline) * width * 3;
-        jpeg_read_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    Image img{width, height, {}};
-    for (std::size_t i = 0; i + 2 < pixels.size(); i += 3) img.pixels.push_back(Rgb{pixels[i], pixels[i + 1], pixels[i + 2]});
+    Image img{decoded.Width(), decoded.Height(), {}};
+    img.pixels.reserve(static_cast<std::size_t>(img.width) * img.height);
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            const platform::Color c = decoded.Pixel(x, y);
+            img.pixels.push_back(Rgb{c.r, c.g, c.b});
+        }
     return img;
 }
 

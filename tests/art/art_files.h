@@ -1,6 +1,6 @@
 // Reading the generated files the way a test needs them: the headers parsed by
 // hand (so a test sees exactly what is stored, not what a decoder forgives) and the
-// pixels decoded, BMP by hand and JPEG with libjpeg as the program does.
+// pixels decoded, BMP by hand and JPEG by the program's own decoder.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "little_endian.h"
 #include "file_io.h"
 
 namespace artgen {
@@ -12,15 +13,6 @@ constexpr std::uint32_t kInfoHeaderSize = 40;
 // 96 dots per inch, the density the screens are laid out for.
 constexpr std::int32_t kPixelsPerMetre = 3780;
 
-void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    out.push_back(static_cast<std::uint8_t>(v));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
 
 std::vector<Rgb> PaletteOf(BmpDepth depth) {
     switch (depth) {

@@ -141,6 +141,16 @@ void DrawSkyAndFrame(cairo_t* cr, const ArtContext& ctx) {
     cairo_fill(cr);
 }
 
+// A white stroke with a dark edge, so the sign reads on its bright button.
+void StrokeWhiteOverDark(cairo_t* cr, Rgb dark) {
+    SetColor(cr, dark);
+    cairo_set_line_width(cr, 6.5);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, kWhite);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+}
+
 void DrawPlayAndExit(cairo_t* cr, const OutlineFont& font) {
     DrawRoundButton(cr, kPlayButton, kPlayGreen);
     cairo_save(cr);
@@ -148,12 +158,7 @@ void DrawPlayAndExit(cairo_t* cr, const OutlineFont& font) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     const double pcx = kPlayButton.x + kPlayButton.w / 2.0, pcy = kPlayButton.y + kPlayButton.h / 2.0 - 1;
     TickPath(cr, pcx, pcy + 1, 20);
-    SetColor(cr, {20, 90, 30});
-    cairo_set_line_width(cr, 6.5);
-    cairo_stroke_preserve(cr);
-    SetColor(cr, kWhite);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    StrokeWhiteOverDark(cr, {20, 90, 30});
     cairo_restore(cr);
 
     DrawRoundButton(cr, kExitButton, kExitRed);
@@ -161,12 +166,7 @@ void DrawPlayAndExit(cairo_t* cr, const OutlineFont& font) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     const double ecx = kExitButton.x + kExitButton.w / 2.0, ecy = kExitButton.y + kExitButton.h / 2.0 - 1;
     CrossPath(cr, ecx, ecy, 13);
-    SetColor(cr, {110, 20, 20});
-    cairo_set_line_width(cr, 6.5);
-    cairo_stroke_preserve(cr);
-    SetColor(cr, kWhite);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    StrokeWhiteOverDark(cr, {110, 20, 20});
     cairo_restore(cr);
 
     DrawLettering(cr, font, "Play", 22, pcx, kPlayButton.y - 14, LetteringStyle{{40, 140, 50}});
