@@ -99,23 +99,14 @@ void HeadlessBackend::PostMouseDown(WindowHandle window, Point pos, MouseButton 
                          std::abs(pos.x - last_press_.pos.x) <= kDoubleClickDistance &&
                          std::abs(pos.y - last_press_.pos.y) <= kDoubleClickDistance;
     last_press_ = LastPress{window, pos, button, when, follows ? last_press_.clicks + 1 : 1};
-    Event e;
-    e.kind = Event::Kind::MouseDown;
-    e.window = window;
-    e.pos = pos;
-    e.button = button;
-    e.clicks = last_press_.clicks;
-    Post(e, when);
+    Post(Event{.kind = Event::Kind::MouseDown, .window = window, .pos = pos, .button = button,
+               .clicks = last_press_.clicks},
+         when);
 }
 
 void HeadlessBackend::PostMouseUp(WindowHandle window, Point pos, MouseButton button,
                                   std::optional<std::int64_t> at) {
-    Event e;
-    e.kind = Event::Kind::MouseUp;
-    e.window = window;
-    e.pos = pos;
-    e.button = button;
-    Post(e, at);
+    Post(Event{.kind = Event::Kind::MouseUp, .window = window, .pos = pos, .button = button}, at);
 }
 
 void HeadlessBackend::PostClick(WindowHandle window, Point pos, MouseButton button,
@@ -125,34 +116,20 @@ void HeadlessBackend::PostClick(WindowHandle window, Point pos, MouseButton butt
 }
 
 void HeadlessBackend::PostMouseMove(WindowHandle window, Point pos, std::optional<std::int64_t> at) {
-    Event e;
-    e.kind = Event::Kind::MouseMove;
-    e.window = window;
-    e.pos = pos;
-    Post(e, at);
+    Post(Event{.kind = Event::Kind::MouseMove, .window = window, .pos = pos}, at);
 }
 
 void HeadlessBackend::PostKey(KeyStroke key, std::optional<std::int64_t> at) {
-    Event e;
-    e.kind = Event::Kind::Key;
-    e.window = kNoWindow;  // whichever window has the keyboard when it is handled
-    e.key = key;
-    Post(e, at);
+    // Delivered to whichever window has the keyboard when it is handled.
+    Post(Event{.kind = Event::Kind::Key, .window = kNoWindow, .key = key}, at);
 }
 
 void HeadlessBackend::PostExpose(WindowHandle window, Rect area, std::optional<std::int64_t> at) {
-    Event e;
-    e.kind = Event::Kind::Expose;
-    e.window = window;
-    e.area = area;
-    Post(e, at);
+    Post(Event{.kind = Event::Kind::Expose, .window = window, .area = area}, at);
 }
 
 void HeadlessBackend::PostCloseRequest(WindowHandle window, std::optional<std::int64_t> at) {
-    Event e;
-    e.kind = Event::Kind::CloseRequest;
-    e.window = window;
-    Post(e, at);
+    Post(Event{.kind = Event::Kind::CloseRequest, .window = window}, at);
 }
 
 WaitResult HeadlessBackend::WaitEvent(Event& out, std::optional<std::int64_t> deadline_ms) {
