@@ -46,8 +46,8 @@ setup() {
     sudo=(sudo)
   fi
   export DEBIAN_FRONTEND=noninteractive
-  "${sudo[@]}" apt-get update -q </dev/null
-  "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
+  "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 update -q </dev/null
+  "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends "${missing[@]}" </dev/null
 }
 
 # configure_and_build <folder> [cmake options...]
