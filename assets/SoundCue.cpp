@@ -11,6 +11,9 @@ void PlayCue(platform::MediaPlayer& player, const std::string& relative_name) {
     platform::Application& app = player.App();
     // From the program's own folder, so the current folder never matters.
     player.FileName = ProgramFolder(app.GetBackend().ProgramPath()) + relative_name;
+    // The picture that goes with the cue shows before the sound device, which may
+    // have to be opened again after a quiet spell, can hold it back.
+    app.PresentAll();
     player.Open();
     player.Play();
     app.Wait(kCueMs);

@@ -390,13 +390,16 @@ WaitResult SdlBackend::WaitEvent(Event& out, std::optional<std::int64_t> deadlin
             pending_.pop_front();
             return WaitResult::Event;
         }
+        audio_->CloseIfDue(NowMs());
+        // The wait also ends when the sound device is due to close.
+        const std::optional<std::int64_t> wake = EarlierOf(deadline_ms, audio_->CloseAt());
         SDL_Event e;
-        if (deadline_ms) {
-            const std::int64_t left = *deadline_ms - NowMs();
+        if (wake) {
+            const std::int64_t left = *wake - NowMs();
             const int got = left <= 0 ? SDL_PollEvent(&e)
                                       : SDL_WaitEventTimeout(&e, static_cast<int>(std::min<std::int64_t>(left, INT_MAX)));
             if (got == 0) {
-                if (NowMs() >= *deadline_ms) return WaitResult::Timeout;
+                if (deadline_ms && NowMs() >= *deadline_ms) return WaitResult::Timeout;
                 continue;
             }
         } else if (SDL_WaitEvent(&e) == 0) {
