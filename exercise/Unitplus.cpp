@@ -78,15 +78,10 @@ void TFormPlus::FormCreate() {
     ImgClose.SetPosition(layout::kClose.left, layout::kClose.top);
     DigitGlyph = new platform::Bitmap(layout::kGlyphWidth, layout::kGlyphHeight);
     DigitGlyph->SetMode(platform::DrawMode::Keyed);
-    SavedStrip = new platform::Bitmap(layout::kStrip.Width(), layout::kStrip.Height());
+    // SavedStrip is made by the first problem: the exercise may never be opened.
 }
 
-void TFormPlus::FormPaint() {
-    FormImage->Imagefonplus.Draw(Canvas(), 0, 0);
-    // The whole strip, whatever part of the screen is being painted: the next
-    // problem wipes the reward box from it.
-    FormImage->Imagefonplus.Draw(*SavedStrip, -layout::kStrip.left, -layout::kStrip.top);
-}
+void TFormPlus::FormPaint() { FormImage->Imagefonplus.Draw(Canvas(), 0, 0); }
 
 void TFormPlus::FormDestroy() {
     delete DigitGlyph;

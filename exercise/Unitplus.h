@@ -77,9 +77,9 @@ public:
 
 extern TFormPlus* FormPlus;
 
-// Scratch bitmaps owned by the screen from its creation to its destruction.
+// Scratch bitmaps owned by the screen until its destruction.
 extern platform::Bitmap* DigitGlyph;  // 18 x 27, keyed: one cell of the digit strip
-extern platform::Bitmap* SavedStrip;  // 440 x 332: the background around the reward box
+extern platform::Bitmap* SavedStrip;  // 440 x 332: the background around the reward box, from the first problem on
 
 // --- the routines ---
 void NewProblem();
