@@ -183,8 +183,24 @@ private:
     std::unique_ptr<SdlAudio> audio_;
 };
 
+// SDL opens an X input method as it starts, and Xlib's own input method then
+// reads the locale's whole Compose table (half a megabyte in UTF-8 locales): a
+// fifth of the program's start-up. The program reads only the plain text of key
+// strokes, which needs no compose sequences (letters of any script come straight
+// from the keyboard map), so unless the user chose a Compose file of their own,
+// the input method gets an empty one.
+void SkipComposeTable() {
+    if (std::getenv("XCOMPOSEFILE") != nullptr) return;
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        const std::string own = std::string(home) + "/.XCompose";
+        if (access(own.c_str(), F_OK) == 0) return;
+    }
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+}
+
 SdlBackend::SdlBackend() {
     if (g_backend_alive) throw Error("SDL backend: only one may exist at a time");
+    SkipComposeTable();
     // Without this the first SDL_GetWindowSurface re-creates the window, which a
     // window manager then places off-centre and without the focus.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
