@@ -43,7 +43,6 @@ BENCHMARK(BM_NewProblem)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 void BM_PaintExerciseScreen(benchmark::State& state) {
     Program program;
     for (auto _ : state) {
-        FormPlus->Canvas().ResetClip();
         FormPlus->FormPaint();
     }
 }
@@ -69,17 +68,21 @@ void BM_SolvedProblem(benchmark::State& state) {
                                             &FormPlus->Img_8, &FormPlus->Img_9};
     // At a child's pace: two presses of one button never make a double click.
     const auto click = [&](platform::Point at) {
-        backend.PostClick(FormPlus->Handle(), at, platform::MouseButton::Left, backend.NowMs() + 600);
+        backend.PostClick(FormPlus->Handle(), at, platform::MouseButton::Left,
+                          backend.NowMs() + 600);
         program.App().RunUntilIdle();
     };
-    const auto middle = [](const platform::Rect& r) { return platform::Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; };
+    const auto middle = [](const platform::Rect& r) {
+        return platform::Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    };
     Level = 3;
     NewProblem();
     for (auto _ : state) {
         for (const int number : {OperandA, OperandB, Sum})
             for (const char digit : std::to_string(number)) click(middle(buttons[digit - '0']->Bounds()));
         if (Stage != 5) {
-            const std::string why = backend.Messages().empty() ? "stage " + std::to_string(Stage) : backend.Messages().back().text;
+            const std::string why =
+                backend.Messages().empty() ? "stage " + std::to_string(Stage) : backend.Messages().back().text;
             state.SkipWithError(("the problem was not solved: " + why).c_str());
             break;
         }

@@ -9,13 +9,11 @@
 
 namespace {
 
-constexpr int kRewardCount = 20;
-
 // A cue that cannot be played is reported, and the feedback goes on without its
 // sound: a missing sound file must never leave a child stuck on a solved sum.
 void PlayCueOrReport(const std::string& cue) {
     try {
-        PlayCue(FormPlus->MediaPlayer1, cue);
+        PlayCue(FormPlus->App(), FormPlus->MediaPlayer1, cue);
     } catch (const std::exception& error) {
         FormPlus->App().ShowException(error);
     }
@@ -51,6 +49,9 @@ void ShowWrong() { ShowFeedback(FormImage->Img_neprav, kWrongCue); }
 
 void ShowReward() {
     FormPlus->Image1 = FormPicture->Item(RewardNo - 1).Copy();
+    // The screen keeps the reward once it is drawn, so it is decoded straight
+    // onto the screen rather than into an image of its own first.
+    FormPlus->Image1->KeepDecoded(false);
     const platform::Picture& reward = *FormPlus->Image1;
     const int left = layout::kRewardBox.left + HalfRoundedToEven(layout::kRewardBox.Width() - reward.Width());
     const int top = layout::kRewardBox.top + HalfRoundedToEven(layout::kRewardBox.Height() - reward.Height());

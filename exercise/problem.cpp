@@ -10,7 +10,7 @@ namespace {
 // problem needs it.
 const platform::Bitmap& StripBehindReward() {
     if (SavedStrip == nullptr) {
-        SavedStrip = new platform::Bitmap(layout::kStrip.Width(), layout::kStrip.Height());
+        SavedStrip = std::make_unique<platform::Bitmap>(layout::kStrip.Width(), layout::kStrip.Height());
         FormImage->Imagefonplus.Draw(*SavedStrip, -layout::kStrip.left, -layout::kStrip.top);
     }
     return *SavedStrip;
@@ -43,8 +43,8 @@ void NewProblem() {
             break;
     }
     Sum = OperandA + OperandB;
-    RowTopA = OperandA < 6 ? layout::kOneRowTop : layout::kTwoRowsTop;
-    RowTopB = OperandB < 6 ? layout::kOneRowTop : layout::kTwoRowsTop;
+    RowTopA = OperandA <= layout::kCountersPerRow ? layout::kOneRowTop : layout::kTwoRowsTop;
+    RowTopB = OperandB <= layout::kCountersPerRow ? layout::kOneRowTop : layout::kTwoRowsTop;
 
     DrawCounters();
 

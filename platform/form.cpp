@@ -109,13 +109,8 @@ void Form::Paint() {
     const Rect area = invalid_;
     invalid_ = Rect{};
     Bitmap& canvas = Canvas();
-    canvas.ResetClip();
     canvas.Fill(area, kButtonFace);
-    canvas.SetClip(area);
-    struct ClipReset {
-        Bitmap& canvas;
-        ~ClipReset() { canvas.ResetClip(); }
-    } reset{canvas};
+    const ClipScope clip(canvas, area);
     FormPaint();
 }
 

@@ -74,7 +74,15 @@ struct Session {
 // bitmap's words keep their top byte clear. Kept out of the function that holds
 // the setjmp, where the compiler must keep variables in memory.
 [[gnu::noinline]] void ClearFillerBytes(std::uint32_t* row, int width) {
-    for (int x = 0; x < width; ++x) row[x] &= 0x00FFFFFFu;
+    // Two pixels at a time: half the work of a loop the compiler leaves scalar.
+    int x = 0;
+    for (; x + 1 < width; x += 2) {
+        std::uint64_t pair = 0;
+        std::memcpy(&pair, row + x, sizeof pair);
+        pair &= 0x00FFFFFF00FFFFFFull;
+        std::memcpy(row + x, &pair, sizeof pair);
+    }
+    if (x < width) row[x] &= 0x00FFFFFFu;
 }
 
 constexpr J_COLOR_SPACE kWordLayout = std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB;

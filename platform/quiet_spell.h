@@ -24,7 +24,8 @@ private:
 };
 
 // The earlier of a waiter's own deadline and a device's close, so a wait wakes for it.
-inline std::optional<std::int64_t> EarlierOf(std::optional<std::int64_t> deadline, std::optional<std::int64_t> close_at) {
+inline std::optional<std::int64_t> EarlierOf(std::optional<std::int64_t> deadline,
+                                             std::optional<std::int64_t> close_at) {
     if (!close_at) return deadline;
     if (!deadline) return close_at;
     return *deadline < *close_at ? deadline : close_at;

@@ -37,6 +37,8 @@ public:
     // a thread of its own and the caller goes on at once.
     void CloseIfDue(std::int64_t now_ms);
     bool IsOpen() const { return device_ != 0; }
+    // What is still queued for the device, in bytes (0 when none is open).
+    std::uint32_t QueuedBytes() const { return device_ != 0 ? SDL_GetQueuedAudioSize(device_) : 0; }
 
 private:
     // The device's format. A cue file in this format goes out sample for sample;
