@@ -89,7 +89,10 @@ public:
     const std::vector<DeviceCall>& DeviceCalls() const { return device_calls_; }
     bool SoundDeviceOpen() const { return device_open_; }
     // Forgets the sound log, for sessions long enough that it would fill memory.
-    void ClearSoundCalls() { sounds_.clear(); }
+    void ClearSoundCalls() {
+        sounds_.clear();
+        device_calls_.clear();
+    }
     bool HandCursor() const { return hand_; }
     std::size_t PendingEvents() const { return queue_.size(); }
     int WindowsCreated() const { return next_handle_ - 1; }
