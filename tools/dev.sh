@@ -7,7 +7,10 @@
 #                             show it working on a private X server and save
 #                             screenshots in build/screenshots/
 #   bash tools/dev.sh test    setup, then build and run every test twice: in build/
-#                             and with the sanitizers in build-asan/
+#                             and with the sanitizers in build-asan/; then the
+#                             browser build and its tests in build-web/
+#   bash tools/dev.sh web     setup, then build countup for the browser into
+#                             build-web/countup-web/ (and build-web/countup-web.zip)
 #
 # Runs as root (as CI does) or through sudo; never asks anything.
 # COUNTUP_BUILD_DIR names another folder than build/ (for trees shared by several
@@ -228,6 +231,37 @@ run() {
   ls -1 "$shots"
 }
 
+# ------------------------------------------------------------------ the browser build
+
+web_packages=(emscripten chromium python3 gzip xvfb xauth xdotool imagemagick)
+web_dir=${COUNTUP_WEB_BUILD_DIR:-$build_dir-web}
+
+web_setup() {
+  local packages=("${web_packages[@]}")
+  setup
+}
+
+web() {
+  setup
+  web_setup
+  cmake -S . -B "$build_dir"
+  bash tools/web/build.sh "$build_dir" "$web_dir"
+  echo "Serve it with any static web server, for a try:"
+  echo "  python3 -m http.server 8000 --bind 127.0.0.1 --directory $web_dir/countup-web"
+  echo "and open http://127.0.0.1:8000/ in a browser."
+}
+
+# web_test <log>: the browser build and its tests in the system's Chromium; needs
+# the native build (its art, its program for the reference menu).
+web_test() {
+  local log=$1
+  web_setup
+  say "building for the browser in $web_dir"
+  bash tools/web/build.sh "$build_dir" "$web_dir" || return 1
+  (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund) || return 1
+  run_ctest "$web_dir" "$log"
+}
+
 # ------------------------------------------------------------------ tests
 
 # run_ctest <folder> <log>: runs every test of a build; its summary line goes to <log>.
@@ -247,10 +281,12 @@ test_all() {
   if [ $plain -eq 0 ]; then run_ctest "$build_dir" "$logs/build" || plain=1; fi
   configure_and_build "$build_dir-asan" -DCOUNTUP_SANITIZE=ON -DCOUNTUP_BENCH=OFF || asan=1
   if [ $asan -eq 0 ]; then run_ctest "$build_dir-asan" "$logs/asan" || asan=1; fi
+  local browser=0
+  if [ $plain -eq 0 ]; then web_test "$logs/web" || browser=1; else browser=1; fi
 
-  say "summary: $build_dir/ then $build_dir-asan/"
+  say "summary: $build_dir/, $build_dir-asan/, then $web_dir/"
   local log
-  for log in "$logs/build" "$logs/asan"; do
+  for log in "$logs/build" "$logs/asan" "$logs/web"; do
     if [ -f "$log" ] && grep -q 'tests passed' "$log"; then
       grep 'tests passed' "$log" | tail -n1
     else
@@ -258,7 +294,7 @@ test_all() {
     fi
   done
   rm -rf "$logs"
-  [ $plain -eq 0 ] && [ $asan -eq 0 ]
+  [ $plain -eq 0 ] && [ $asan -eq 0 ] && [ $browser -eq 0 ]
 }
 
 case "${1:-}" in
@@ -266,9 +302,10 @@ case "${1:-}" in
   build) setup; build ;;
   run) run ;;
   test) test_all ;;
+  web) web ;;
   demo-session) demo_session ;;  # used by run, inside its X server
   *)
-    echo "usage: bash tools/dev.sh setup|build|run|test" >&2
+    echo "usage: bash tools/dev.sh setup|build|run|test|web" >&2
     exit 2
     ;;
 esac
