@@ -145,7 +145,11 @@ var countupPage = (function () {
       element.setAttribute('role', 'dialog');
       element.setAttribute('aria-label', title);
     }
-    if (main) document.title = title;
+    if (main) {
+      document.title = title;
+      element.dataset.main = '1';
+    }
+    element.dataset.title = title;
     var canvas = document.createElement('canvas');
     canvas.width = clientWidth;
     canvas.height = clientHeight;

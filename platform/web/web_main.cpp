@@ -7,7 +7,7 @@
 
 // clang-format off
 EM_JS(void, countup_page_ended, (int code), {
-  countupPage.ended(code === 0 ? '' : 'It could not start. Reload the page to try again.');
+  countupPage.ended(code === 0 ? null : "It could not start. Reload the page to try again.");
 });
 // clang-format on
 

@@ -15,9 +15,11 @@ const work = process.env.COUNTUP_WEB_WORK;
 const soundDir = process.env.COUNTUP_SOUND_DIR;
 const shots = path.join(work, 'screenshots');
 const L = JSON.parse(fs.readFileSync(path.join(work, 'pictures', 'layout.json'), 'utf8'));
-const MENU = 1;
-const EXERCISE = 2;
-const MINUS = 3;
+// The page's windows: the menu carries the page's title, the exercise screen is
+// the other borderless one, the subtraction window the framed one.
+const MENU = '.window[data-main]';
+const EXERCISE = '.window:not([data-main]):not(.framed)';
+const MINUS = '.window.framed';
 
 // ------------------------------------------------------------ files and pixels
 
@@ -132,7 +134,7 @@ async function open(url = server.url, viewport = { width: 1024, height: 768 }) {
 
 async function shows(page, id, visible = true) {
   await page.waitForFunction((id, visible) => {
-    const w = document.querySelector(`[data-window="${id}"]`);
+    const w = document.querySelector(id);
     return w ? !w.hidden === visible : !visible;
   }, { timeout: 10000 }, id, visible);
 }
@@ -140,7 +142,7 @@ async function shows(page, id, visible = true) {
 // `w` × `h` pixels of a window's canvas at (x, y), RGBA.
 async function pixels(page, id, [x, y, w, h]) {
   const b64 = await page.evaluate((id, x, y, w, h) => {
-    const c = document.querySelector(`[data-window="${id}"] canvas`);
+    const c = document.querySelector(id + ' canvas');
     const d = c.getContext('2d').getImageData(x, y, w, h).data;
     let s = '';
     for (let i = 0; i < d.length; i += 0x8000) s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
@@ -152,7 +154,7 @@ async function pixels(page, id, [x, y, w, h]) {
 // Where a point of a window is on the page: the screen is scaled to the browser window.
 async function pagePoint(page, id, x, y) {
   return page.evaluate((id, x, y) => {
-    const c = document.querySelector(`[data-window="${id}"] canvas`);
+    const c = document.querySelector(id + ' canvas');
     const r = c.getBoundingClientRect();
     return { x: r.left + (x + 0.5) * r.width / c.width, y: r.top + (y + 0.5) * r.height / c.height };
   }, id, x, y);
@@ -279,7 +281,8 @@ describe('the page', () => {
       }
     }
     assert.equal(mismatches, 0, `${mismatches} pixels differ from the Linux build's menu, the first at ${first}`);
-    assert.equal(await page.title(), 'Countup');
+    // The program sets no title: its file's name gives it, first letter as it stands.
+    assert.equal(await page.title(), 'countup');
     const ms = await page.evaluate(() => countupPage.firstFrameMs);
     console.log(`first frame ${ms.toFixed(0)} ms after navigation`);
     fs.writeFileSync(path.join(work, 'first-frame-ms.txt'), ms.toFixed(0) + '\n');
@@ -360,7 +363,7 @@ describe('the page', () => {
     const { page, context, errors } = await open(server.url,
       { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
     const box = await page.evaluate(() => {
-      const r = document.querySelector(`[data-window="1"] canvas`).getBoundingClientRect();
+      const r = document.querySelector('.window[data-main] canvas').getBoundingClientRect();
       return { left: r.left, right: r.right, top: r.top, bottom: r.bottom };
     });
     assert.ok(box.left >= 0 && box.right <= 390.5 && box.top >= 0 && box.bottom <= 844.5, JSON.stringify(box));
@@ -381,18 +384,18 @@ describe('the page', () => {
     await click(page, MENU, middle(L.minus));
     await click(page, MENU, middle(L.play));
     await shows(page, MINUS);
-    const place = () => page.evaluate(() => {
-      const w = document.querySelector('[data-window="3"]');
+    const place = () => page.evaluate((selector) => {
+      const w = document.querySelector(selector);
       return { x: parseInt(w.style.left, 10), y: parseInt(w.style.top, 10), title: w.querySelector('span').textContent,
                width: w.offsetWidth, height: w.offsetHeight };
-    });
+    }, MINUS);
     const first = await place();
     assert.equal(first.title, 'Formminus');
     assert.deepEqual([first.x, first.y], [(800 - first.width) >> 1, (600 - first.height) >> 1], 'centred at first');
     await page.screenshot({ path: path.join(shots, 'desktop-formminus.png') });
 
     // Dragged by its title bar, 60 × 40 screen pixels.
-    const bar = await page.$('[data-window="3"] .title-bar');
+    const bar = await page.$(MINUS + ' .title-bar');
     const r = await bar.boundingBox();
     const scale = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().width / 800);
     await page.mouse.move(r.x + 40, r.y + 10);
@@ -402,7 +405,7 @@ describe('the page', () => {
     const moved = await place();
     assert.deepEqual([moved.x, moved.y], [first.x + 60, first.y + 40]);
 
-    await page.click('[data-window="3"] .close');
+    await page.click(MINUS + ' .close');
     await shows(page, MINUS, false);
     await click(page, MENU, middle(L.play));
     await shows(page, MINUS);

@@ -26,7 +26,7 @@ main() {
     version[$pkg]=$ver
   done
 
-  emcc_version=$(emcc --version | head -n1)
+  emcc_version=$(emcc --version | sed -n 1p)
   key=$(printf '%s\n' "${found[@]}" "$emcc_version" "$(cat "${BASH_SOURCE[0]}")" | sha256sum | cut -c1-16)
   prefix=$cache/web-deps-$key
   if [ -f "$prefix/.complete" ]; then
