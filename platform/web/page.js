@@ -68,7 +68,7 @@ var countupPage = (function () {
       x: Math.floor((e.clientX - r.left) * w.canvas.width / r.width),
       y: Math.floor((e.clientY - r.top) * w.canvas.height / r.height),
       button: e.button < 0 ? 0 : e.button, screenX: s.x, screenY: s.y,
-      touch: e.pointerType === 'touch' ? 1 : 0, time: Math.round(e.timeStamp)
+      time: Math.round(e.timeStamp)
     };
   }
 
@@ -247,7 +247,7 @@ var countupPage = (function () {
     var ev = queue.shift();
     if (!ev) return 0;
     var values = [ev.kind, ev.window || 0, ev.x || 0, ev.y || 0, ev.button || 0, ev.special || 0,
-                  ev.text || 0, ev.alt || 0, ev.screenX || 0, ev.screenY || 0, ev.touch || 0, ev.time || 0];
+                  ev.text || 0, ev.alt || 0, ev.screenX || 0, ev.screenY || 0, ev.time || 0];
     for (var i = 0; i < values.length; i++) HEAP32[(fields >> 2) + i] = values[i];
     return 1;
   };

@@ -3,11 +3,10 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
+#include "platform/click_counter.h"
 #include "platform/error.h"
 
 // The page's side of every call lives in page.js, under `countupPage`.
@@ -49,41 +48,7 @@ namespace platform {
 namespace {
 
 // The fields of one input event as page.js hands them over.
-enum Field { kKind, kWindow, kX, kY, kButton, kSpecial, kText, kAlt, kScreenX, kScreenY, kTouch, kTimeMs, kFieldCount };
-
-// Two presses of one button make a double click when the second comes this soon
-// after the first and this close to it. A finger lands less precisely than a
-// mouse, so a quick second tap near the first counts as the double click it is.
-constexpr double kDoubleClickMs = 500;
-constexpr int kDoubleClickSlop = 4;
-constexpr int kDoubleTapSlop = 16;
-
-struct Press {
-    MouseButton button = MouseButton::Left;
-    Point screen;
-    double time_ms = 0;
-    bool touch = false;
-};
-
-// Counts quick presses at one spot from the times the browser stamped on them,
-// so presses made while the program was busy keep their true spacing.
-class ClickCounter {
-public:
-    int Count(const Press& press) {
-        const int slop = press.touch || last_.touch ? kDoubleTapSlop : kDoubleClickSlop;
-        const bool follows = count_ > 0 && press.button == last_.button &&
-                             press.time_ms - last_.time_ms <= kDoubleClickMs &&
-                             std::abs(press.screen.x - last_.screen.x) <= slop &&
-                             std::abs(press.screen.y - last_.screen.y) <= slop;
-        count_ = follows ? count_ + 1 : 1;
-        last_ = press;
-        return count_;
-    }
-
-private:
-    int count_ = 0;
-    Press last_{};
-};
+enum Field { kKind, kWindow, kX, kY, kButton, kSpecial, kText, kAlt, kScreenX, kScreenY, kTimeMs, kFieldCount };
 
 class WebBackend final : public Backend {
 public:
@@ -167,8 +132,10 @@ bool WebBackend::Translate(const int (&f)[kFieldCount], Event& out) {
     switch (f[kKind]) {
         case 1:
             out.kind = Event::Kind::MouseDown;
+            // Counted from the times the browser stamped on the presses, so
+            // presses made while the program was busy keep their true spacing.
             out.clicks = click_counter_.Count(
-                Press{out.button, Point{f[kScreenX], f[kScreenY]}, static_cast<double>(f[kTimeMs]), f[kTouch] != 0});
+                Press{out.window, out.button, Point{f[kScreenX], f[kScreenY]}, static_cast<std::uint32_t>(f[kTimeMs])});
             return true;
         case 2: out.kind = Event::Kind::MouseUp; return true;
         case 3: out.kind = Event::Kind::MouseMove; return true;

@@ -20,8 +20,8 @@ std::string Json(const platform::Rect& r) {
 }
 
 bool WriteLayout(const std::string& path) {
-    std::string columns;
-    for (const int x : layout::kDigitColumns) columns += (columns.empty() ? "" : ", ") + std::to_string(x);
+    std::string digits;
+    for (int d = 0; d < 10; ++d) digits += (d == 0 ? "" : ", ") + Json(layout::DigitButton(d));
     std::ofstream out(path);
     out << "{\n"
         << "  \"plus\": " << Json(menu_layout::kPlus) << ",\n"
@@ -29,9 +29,7 @@ bool WriteLayout(const std::string& path) {
         << "  \"play\": " << Json(menu_layout::kPlay) << ",\n"
         << "  \"exit\": " << Json(menu_layout::kExit) << ",\n"
         << "  \"close\": " << Json(layout::kClose) << ",\n"
-        << "  \"digitColumns\": [" << columns << "],\n"
-        << "  \"digitSize\": [" << layout::kDigitWidth << ", " << layout::kDigitHeight << "],\n"
-        << "  \"digitRows\": [" << layout::kDigitUpperRow << ", " << layout::kDigitLowerRow << "],\n"
+        << "  \"digits\": [" << digits << "],\n"
         << "  \"panelsAt\": [" << layout::kPanelsAt.x << ", " << layout::kPanelsAt.y << "],\n"
         << "  \"groupLeft\": [" << layout::kGroupALeft << ", " << layout::kGroupBLeft << "],\n"
         << "  \"counterStep\": " << layout::kCounterStep << ",\n"

@@ -176,11 +176,7 @@ async function tap(page, id, [x, y]) {
   await sleep(600);
 }
 
-function digitAt(d) {
-  const column = d === 0 ? 4 : (d - 1) % 5;
-  const row = d === 0 || d > 5 ? L.digitRows[1] : L.digitRows[0];
-  return [L.digitColumns[column] + (L.digitSize[0] >> 1), row + (L.digitSize[1] >> 1)];
-}
+const digitAt = (d) => middle(L.digits[d]);
 
 async function cues(page) { return page.evaluate(() => window.countupCues.map((c) => c)); }
 
