@@ -390,16 +390,16 @@ describe('the page', () => {
     assert.deepEqual([first.x, first.y], [(800 - first.width) >> 1, (600 - first.height) >> 1], 'centred at first');
     await page.screenshot({ path: path.join(shots, 'desktop-formminus.png') });
 
-    // Dragged by its title bar, 60 × 40 screen pixels.
+    // Dragged by its title bar, 60 × 40 screen pixels up and left, clear of Play and Exit.
     const bar = await page.$(MINUS + ' .title-bar');
     const r = await bar.boundingBox();
     const scale = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().width / 800);
     await page.mouse.move(r.x + 40, r.y + 10);
     await page.mouse.down();
-    await page.mouse.move(r.x + 40 + 60 * scale, r.y + 10 + 40 * scale, { steps: 5 });
+    await page.mouse.move(r.x + 40 - 60 * scale, r.y + 10 - 40 * scale, { steps: 5 });
     await page.mouse.up();
     const moved = await place();
-    assert.deepEqual([moved.x, moved.y], [first.x + 60, first.y + 40]);
+    assert.deepEqual([moved.x, moved.y], [first.x - 60, first.y - 40]);
 
     await page.click(MINUS + ' .close');
     await shows(page, MINUS, false);
