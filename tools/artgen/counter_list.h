@@ -1,6 +1,7 @@
 // The 80 counter pictures, in sheet order (row by row, ten to a row): things a
 // young child can name at a glance. Pictures with thin see-through parts (spokes,
-// ladders, rigging, cherry stalks) are left out, since they leave holes in the mask.
+// ladders, rigging, cherry stalks) are left out, since they leave holes in the mask,
+// and so are pictures that show only a part of a thing (the rainbow's quarter arc).
 #pragma once
 
 #include <array>
@@ -35,7 +36,7 @@ inline constexpr std::array<CounterPicture, 80> kCounterPictures{{
     {0x1F697, "car"}, {0x1F68C, "bus"}, {0x1F693, "police car"}, {0x1F691, "ambulance"}, {0x1F69C, "tractor"},
     {0x2708, "aeroplane"}, {0x1F680, "rocket"}, {0x1F69A, "lorry"}, {0x1F6A2, "ship"}, {0x1F695, "taxi"},
     // Nature.
-    {0x1F31E, "sun"}, {0x1F319, "moon"}, {0x2B50, "star"}, {0x1F308, "rainbow"}, {0x1F333, "tree"},
+    {0x1F31E, "sun"}, {0x1F319, "moon"}, {0x2B50, "star"}, {0x1F335, "cactus"}, {0x1F333, "tree"},
     {0x26C4, "snowman"}, {0x1F33B, "sunflower"}, {0x1F337, "tulip"}, {0x1F340, "clover"}, {0x1F341, "leaf"},
 }};
 

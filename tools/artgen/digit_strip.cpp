@@ -66,8 +66,8 @@ Raster MakeDigitStrip(const OutlineFont& font) {
             auto blend = [a](int tan, int yellow) {
                 return static_cast<std::uint8_t>(tan + ((yellow - tan) * static_cast<int>(a) + (yellow > tan ? 127 : -127)) / 255);
             };
-            strip.Set(x, y, Rgb{blend(kFieldTan.r, kSignYellow.r), blend(kFieldTan.g, kSignYellow.g),
-                                blend(kFieldTan.b, kSignYellow.b)});
+            strip.Set(x, y, Rgb{blend(kFieldGround.r, kSignYellow.r), blend(kFieldGround.g, kSignYellow.g),
+                                blend(kFieldGround.b, kSignYellow.b)});
         }
     }
     return strip;
