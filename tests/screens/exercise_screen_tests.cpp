@@ -146,6 +146,7 @@ TEST_F(ExerciseScreenTest, EveryPlayGivesOneProblemAfterThePaintAndArmingTwiceGi
 
     // Arming the running timer again does not restart its count: one tick.
     const int seeds = random.seeds;
+    random.Push({0, 0, 0, 0});
     FormPlus->Timer1.SetEnabled(true);
     const std::int64_t armed = backend.NowMs();
     RunFor(50);
@@ -395,6 +396,7 @@ TEST_F(ExerciseScreenTest, TheBadgeShowsTheLevelAfterTheScreenIsShownAgain) {
     Click(FormPlus, Middle(FormPlus->Imglev_dn.Bounds()));
     ASSERT_EQ(Level, 3);
     CloseScreen();
+    random.Push({0, 0, 0, 0});
     backend.PostClick(Form1->Handle(), Middle(Form1->Imgplay.Bounds()), MouseButton::Left, backend.NowMs() + 1000);
     RunFor(1050);
     EXPECT_TRUE(ShowsBadge(3)) << "before the new problem";

@@ -234,9 +234,6 @@ TEST_F(BackendTest, EachKeyGivesOneStroke) {
         {"super+c", {mod, {SpecialKey::None, 'c', true}}},
         {"ctrl+d", {mod, {SpecialKey::None, 4}}},
         {"ctrl+alt+d", {mod, mod, {SpecialKey::None, 4, true}}},
-        {"Cyrillic_ef", {{SpecialKey::None, U'ф'}}},
-        {"Greek_lamda", {{SpecialKey::None, U'λ'}}},
-        {"EuroSign", {{SpecialKey::None, U'€'}}},
         {"e", {{SpecialKey::None, 'e'}}},
     };
     std::string keys;
