@@ -10,8 +10,8 @@ enum class SpecialKey { None, Tab, Enter, Escape, Backspace, Arrow, Function, Mo
 
 struct KeyStroke {
     SpecialKey special = SpecialKey::None;
-    char32_t text = 0;    // the character typed (a Unicode code point), when special is None
-    bool alt = false;     // Alt (or the logo key) held
+    char32_t text = 0;  // the character typed (a Unicode code point), when special is None
+    bool alt = false;   // Alt (or the logo key) held
 };
 
 // The character a stroke types: letters of any script, digits, punctuation,

@@ -28,8 +28,9 @@ void MediaPlayer::Open() {
     } catch (const Error& error) {
         // The system's own words for this name sound devices and drivers; a parent
         // needs to know where to look.
-        throw Error(CannotPlay(FileName, "the computer's sound output could not be opened (are speakers or "
-                                         "headphones connected?)"));
+        throw Error(CannotPlay(FileName,
+                               "the computer's sound output could not be opened (are speakers or "
+                               "headphones connected?)"));
     }
     clip_ = std::move(clip);
     open_ = true;

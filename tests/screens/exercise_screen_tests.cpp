@@ -107,16 +107,15 @@ TEST_P(ArrowLookTest, PressDrawsThePressedLookAndReleaseTheReleasedOne) {
     EXPECT_TRUE(ShowsLook(reaches ? released : pressed, zone.Bounds()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, ArrowLookTest,
-    ::testing::Values(LookCase{"LeftOnUp", MouseButton::Left, true, true, 2},
-                      LookCase{"LeftOnDown", MouseButton::Left, false, true, 3},
-                      LookCase{"LeftUpReleasedAway", MouseButton::Left, true, false, 1},
-                      LookCase{"LeftDownReleasedAway", MouseButton::Left, false, false, 1},
-                      LookCase{"RightOnUp", MouseButton::Right, true, true, 1},
-                      LookCase{"MiddleOnDown", MouseButton::Middle, false, true, 1},
-                      LookCase{"RightUpReleasedAway", MouseButton::Right, true, false, 1}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buttons, ArrowLookTest,
+                         ::testing::Values(LookCase{"LeftOnUp", MouseButton::Left, true, true, 2},
+                                           LookCase{"LeftOnDown", MouseButton::Left, false, true, 3},
+                                           LookCase{"LeftUpReleasedAway", MouseButton::Left, true, false, 1},
+                                           LookCase{"LeftDownReleasedAway", MouseButton::Left, false, false, 1},
+                                           LookCase{"RightOnUp", MouseButton::Right, true, true, 1},
+                                           LookCase{"MiddleOnDown", MouseButton::Middle, false, true, 1},
+                                           LookCase{"RightUpReleasedAway", MouseButton::Right, true, false, 1}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ExerciseScreenTest, ADoubleClickOnAnArrowStepsOnceAndAThirdClickAgain) {
     Play();
@@ -351,15 +350,14 @@ TEST_P(RepaintTest, AnExposedPartShowsAgainWhatItShowedBefore) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stages, RepaintTest,
-    ::testing::Values(RepaintCase{"FreshProblem", {2, 1, 3, 4}, 0, {}, 1},
-                      RepaintCase{"HalfOfATwoDigitNumber", {9, 2, 9, 7}, 2, {1}, 1},
-                      RepaintCase{"SecondField", {2, 1, 5, 6}, 1, {3}, 2},
-                      RepaintCase{"AfterAWrongDigit", {2, 1, 0, 0}, 0, {3, 9}, 2},
-                      RepaintCase{"HalfOfATwoDigitSum", {6, 5, 7, 2}, 2, {7, 6, 1}, 3},
-                      RepaintCase{"SolvedWithItsReward", {1, 2, 4, 5}, 1, {2, 3, 5}, 5}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stages, RepaintTest,
+                         ::testing::Values(RepaintCase{"FreshProblem", {2, 1, 3, 4}, 0, {}, 1},
+                                           RepaintCase{"HalfOfATwoDigitNumber", {9, 2, 9, 7}, 2, {1}, 1},
+                                           RepaintCase{"SecondField", {2, 1, 5, 6}, 1, {3}, 2},
+                                           RepaintCase{"AfterAWrongDigit", {2, 1, 0, 0}, 0, {3, 9}, 2},
+                                           RepaintCase{"HalfOfATwoDigitSum", {6, 5, 7, 2}, 2, {7, 6, 1}, 3},
+                                           RepaintCase{"SolvedWithItsReward", {1, 2, 4, 5}, 1, {2, 3, 5}, 5}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ExerciseScreenTest, ARepaintOfATwoDigitProblemShowsBothFieldsAndTheHalfTypedSum) {
     Play();

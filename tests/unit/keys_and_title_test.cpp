@@ -52,8 +52,15 @@ TEST(TypedCharTest, CtrlWithALatinLetterTypesItsControlCharacter) {
     const struct {
         char32_t letter;
         std::optional<char32_t> control;
-    } cases[] = {{U'a', 1}, {U'A', 1}, {U'z', 26}, {U'Z', 26}, {U'm', 13},
-                 {U'0', std::nullopt}, {U'[', std::nullopt}, {U'ф', std::nullopt}, {U'@', std::nullopt}};
+    } cases[] = {{U'a', 1},
+                 {U'A', 1},
+                 {U'z', 26},
+                 {U'Z', 26},
+                 {U'm', 13},
+                 {U'0', std::nullopt},
+                 {U'[', std::nullopt},
+                 {U'ф', std::nullopt},
+                 {U'@', std::nullopt}};
     for (const auto& c : cases)
         EXPECT_EQ(platform::ControlCharOf(c.letter), c.control) << "letter " << static_cast<unsigned>(c.letter);
 }
@@ -76,7 +83,9 @@ TEST(TitleFromProgramPathTest, NameWithoutFolderCutAtFirstStopInLowerCase) {
         {"/home/ann/my.game.v2", "my"},
         {"relative/Abc.Def", "Abc"},
         {"NoFolder", "Nofolder"},
-        {"/srv/x/ÄBC", "\xC3\x84" "bc"},
+        {"/srv/x/ÄBC",
+         "\xC3\x84"
+         "bc"},
         {"/srv/x/.hidden", ""},
         {"/srv/x/", ""},
         {"", ""},
