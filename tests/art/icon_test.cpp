@@ -1,8 +1,7 @@
 // The program icon: a PNG for every size of the desktop's icon theme, each drawn
 // for its size, and the window's 64 x 64 24-bit BMP.
-#include <gtest/gtest.h>
-
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -78,9 +77,8 @@ TEST(Icon, TheSmallestSizesShowACrispPlus) {
             yellow += c == kYellow;
             ink += c == kInk;
             const bool ground = c.b > c.r + 60 && c.b > c.g;
-            EXPECT_TRUE(c == kYellow || c == kInk || ground)
-                << size << " px: pixel " << x << " of the middle row is " << int(c.r) << "," << int(c.g) << ","
-                << int(c.b);
+            EXPECT_TRUE(c == kYellow || c == kInk || ground) << size << " px: pixel " << x << " of the middle row is "
+                                                             << int(c.r) << "," << int(c.g) << "," << int(c.b);
         }
         EXPECT_GE(yellow, size / 2) << size << " px";
         EXPECT_EQ(ink, 2) << size << " px: one outline pixel on each side";
