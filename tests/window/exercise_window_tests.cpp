@@ -303,7 +303,7 @@ TEST_F(ExerciseProgramTest, TheRightCueSendsTheSoundFileToTheDevice) {
         while (in.read(reinterpret_cast<char*>(&s), 2)) samples.push_back(s);
         return samples;
     };
-    const std::vector<std::int16_t> cue = read(std::string(COUNTUP_SOUND_DIR) + "/0.wav", 44);
+    const std::vector<std::int16_t> cue = read((SoundFolder() / "0.wav").string(), 44);
     const std::vector<std::int16_t> heard = read(out, 0);
     std::remove(out.c_str());
     // The device plays silence until the cue starts.
