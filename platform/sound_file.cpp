@@ -18,9 +18,7 @@ struct CloseSoundFile {
 };
 using SoundFile = std::unique_ptr<SNDFILE, CloseSoundFile>;
 
-[[noreturn]] void Fail(const std::string& path, const std::string& reason) {
-    throw Error("cannot read the sound file " + path + ": " + reason);
-}
+[[noreturn]] void Fail(const std::string& path, const std::string& reason) { throw SoundFileError(path, reason); }
 
 // Frames read per call, so that memory follows what the file really holds and
 // not what its header claims.

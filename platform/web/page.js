@@ -268,13 +268,12 @@ var countupPage = (function () {
       if (/^F\d+$/.test(e.key)) {
         special = 6;
       } else if (chars.length === 1 && !(e.ctrlKey && !e.altKey)) {
-        var cp = e.key.codePointAt(0);
-        if (cp <= 0xff) {
-          special = 0;
-          text = cp;
-        } else {
-          special = 8;
-        }
+        special = 0;
+        text = e.key.codePointAt(0);
+      } else if (chars.length === 1 && /^[a-z]$/i.test(e.key)) {
+        // Ctrl with a letter types its control character, as on the desktop.
+        special = 0;
+        text = e.key.toUpperCase().charCodeAt(0) - 64;
       } else {
         special = 8;  // Home, Ctrl with a letter and the like: strokes that type nothing
       }

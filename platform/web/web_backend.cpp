@@ -142,7 +142,7 @@ bool WebBackend::Translate(const int (&f)[kFieldCount], Event& out) {
         case 4:
             out.kind = Event::Kind::Key;
             out.key.special = static_cast<SpecialKey>(f[kSpecial]);
-            out.key.text = static_cast<char>(f[kText]);
+            out.key.text = static_cast<char32_t>(f[kText]);
             out.key.alt = f[kAlt] != 0;
             return true;
         case 5: out.kind = Event::Kind::CloseRequest; return true;
