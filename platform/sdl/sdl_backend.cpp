@@ -195,6 +195,7 @@ SdlBackend::SdlBackend() {
     // The click that activates a window is a click like any other; SDL would
     // drop it when the window manager's focus change comes just before it.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    x11::KeepLateWakeUpsHarmless();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error(SdlReason("Cannot start SDL"));
     g_backend_alive = true;
     // The X server's own button events carry the times double clicks are counted from.

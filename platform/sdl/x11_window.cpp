@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 
 namespace platform::x11 {
 
@@ -41,7 +42,20 @@ int ReadLongs(Display* display, Window window, Atom property, Atom type, long* o
     return read;
 }
 
+XErrorHandler g_earlier_handler = nullptr;
+
+int OnXError(Display* display, XErrorEvent* error) {
+    // A message to a window that no longer exists was never needed by anyone.
+    if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+    return g_earlier_handler != nullptr ? g_earlier_handler(display, error) : 0;
+}
+
 }  // namespace
+
+void KeepLateWakeUpsHarmless() {
+    const XErrorHandler earlier = XSetErrorHandler(OnXError);
+    if (earlier != OnXError) g_earlier_handler = earlier;
+}
 
 void SetStateForMapping(SDL_Window* window, bool above, bool skip_taskbar) {
     const auto native = NativeOf(window);

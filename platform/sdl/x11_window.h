@@ -55,4 +55,14 @@ std::optional<Exposure> ExposureOf(const SDL_SysWMmsg& message);
 // The X window behind an SDL window; 0 on a driver other than X11.
 unsigned long XWindowOf(SDL_Window* window);
 
+// Makes the one X error that a closing window can cause harmless, leaving every
+// other error to the handler that was there before. SDL wakes its own wait for
+// events by sending a message to one of the program's windows over a second
+// connection; when that window is destroyed before the server has read the
+// message, the server answers BadWindow, and Xlib's default handler would end
+// the program with exit code 1 as it closes that connection. Call before SDL's
+// video starts: SDL's own handler passes on to the one it found, and SDL puts
+// that one back before it closes its connections. Calling it again changes nothing.
+void KeepLateWakeUpsHarmless();
+
 }  // namespace platform::x11
