@@ -17,9 +17,9 @@ struct SoundClip {
 // The formats a cue can have. Beyond them lies no real recording, only a damaged
 // or made-up header, which would play as silence or cost a great deal of memory
 // and time to convert; such a file is refused as not playable.
-inline constexpr int kMaxCueChannels = 8;     // up to 7.1 surround
-inline constexpr int kMinCueRate = 1000;      // frames per second
-inline constexpr int kMaxCueRate = 384000;    // the highest rate recorders offer
+inline constexpr int kMaxCueChannels = 8;   // up to 7.1 surround
+inline constexpr int kMinCueRate = 1000;    // frames per second
+inline constexpr int kMaxCueRate = 384000;  // the highest rate recorders offer
 
 // Why a clip of this format cannot be a cue, in words for the message box;
 // nothing when it can.

@@ -1,7 +1,6 @@
 #include "platform/headless/headless_backend.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "platform/error.h"
 
@@ -76,6 +75,7 @@ Size HeadlessBackend::OuterSize(WindowHandle window) {
 void HeadlessBackend::SetIcon(WindowHandle window, const Bitmap& icon) { Mutable(window).icon = icon; }
 
 void HeadlessBackend::Present(WindowHandle window, const Bitmap& pixels, const Rect& area) {
+    if (present_failure_) throw Error(*present_failure_);
     WindowState& w = Mutable(window);
     const Rect part = area.Intersect(pixels.Bounds()).Intersect(w.screen.Bounds());
     for (int y = part.top; y < part.bottom; ++y)
@@ -86,31 +86,24 @@ void HeadlessBackend::Present(WindowHandle window, const Bitmap& pixels, const R
 void HeadlessBackend::Post(Event event, std::optional<std::int64_t> at) {
     const std::int64_t when = at.value_or(now_);
     // Keep the queue ordered by time; equal times keep the order of posting.
-    auto it = std::upper_bound(queue_.begin(), queue_.end(), when,
-                               [](std::int64_t t, const Queued& q) { return t < q.at; });
+    auto it =
+        std::upper_bound(queue_.begin(), queue_.end(), when, [](std::int64_t t, const Queued& q) { return t < q.at; });
     queue_.insert(it, Queued{when, event});
 }
 
 void HeadlessBackend::PostMouseDown(WindowHandle window, Point pos, MouseButton button,
                                     std::optional<std::int64_t> at) {
     const std::int64_t when = at.value_or(now_);
-    const bool follows = last_press_.clicks > 0 && last_press_.window == window &&
-                         last_press_.button == button && when - last_press_.at <= kDoubleClickMs &&
-                         std::abs(pos.x - last_press_.pos.x) <= kDoubleClickDistance &&
-                         std::abs(pos.y - last_press_.pos.y) <= kDoubleClickDistance;
-    last_press_ = LastPress{window, pos, button, when, follows ? last_press_.clicks + 1 : 1};
-    Post(Event{.kind = Event::Kind::MouseDown, .window = window, .pos = pos, .button = button,
-               .clicks = last_press_.clicks},
-         when);
+    // The virtual clock is cut to the 32 bits a window system stamps presses with.
+    const int clicks = click_counter_.Count(Press{window, button, pos, static_cast<std::uint32_t>(when)});
+    Post(Event{.kind = Event::Kind::MouseDown, .window = window, .pos = pos, .button = button, .clicks = clicks}, when);
 }
 
-void HeadlessBackend::PostMouseUp(WindowHandle window, Point pos, MouseButton button,
-                                  std::optional<std::int64_t> at) {
+void HeadlessBackend::PostMouseUp(WindowHandle window, Point pos, MouseButton button, std::optional<std::int64_t> at) {
     Post(Event{.kind = Event::Kind::MouseUp, .window = window, .pos = pos, .button = button}, at);
 }
 
-void HeadlessBackend::PostClick(WindowHandle window, Point pos, MouseButton button,
-                                std::optional<std::int64_t> at) {
+void HeadlessBackend::PostClick(WindowHandle window, Point pos, MouseButton button, std::optional<std::int64_t> at) {
     PostMouseDown(window, pos, button, at);
     PostMouseUp(window, pos, button, at);
 }
@@ -133,6 +126,7 @@ void HeadlessBackend::PostCloseRequest(WindowHandle window, std::optional<std::i
 }
 
 WaitResult HeadlessBackend::WaitEvent(Event& out, std::optional<std::int64_t> deadline_ms) {
+    if (wait_failure_) throw Error(*wait_failure_);
     if (!queue_.empty() && (queue_.front().at <= now_ || !deadline_ms || queue_.front().at <= *deadline_ms)) {
         now_ = std::max(now_, queue_.front().at);
         out = queue_.front().event;
@@ -158,8 +152,8 @@ void HeadlessBackend::ShowMessage(WindowHandle parent, const std::string& title,
     // The box is modal: input made on our windows while it was up goes nowhere.
     std::erase_if(queue_, [this](const Queued& q) {
         const auto k = q.event.kind;
-        const bool input = k == Event::Kind::MouseDown || k == Event::Kind::MouseUp ||
-                           k == Event::Kind::MouseMove || k == Event::Kind::Key;
+        const bool input = k == Event::Kind::MouseDown || k == Event::Kind::MouseUp || k == Event::Kind::MouseMove ||
+                           k == Event::Kind::Key;
         return input && q.at <= now_;
     });
 }

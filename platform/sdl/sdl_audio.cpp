@@ -35,8 +35,8 @@ std::vector<std::int16_t> Converted(const SoundClip& clip, int rate, int channel
             out.insert(out.end(), chunk, chunk + static_cast<std::size_t>(got) / sizeof(std::int16_t));
         }
     }
-    const std::size_t length =
-        (frames * static_cast<std::size_t>(rate) + static_cast<std::size_t>(clip.rate) / 2) / static_cast<std::size_t>(clip.rate);
+    const std::size_t length = (frames * static_cast<std::size_t>(rate) + static_cast<std::size_t>(clip.rate) / 2) /
+                               static_cast<std::size_t>(clip.rate);
     out.resize(std::min(out.size(), length * static_cast<std::size_t>(channels)));
     SDL_FreeAudioStream(stream);
     return out;

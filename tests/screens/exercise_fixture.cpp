@@ -11,7 +11,10 @@ namespace countup_test {
 
 int ScriptedRandom::Draw(int n) {
     asked.push_back(n);
-    if (next.empty()) return 0;
+    if (next.empty()) {
+        ADD_FAILURE() << "a draw from 0 to " << n - 1 << " after the scripted draws ran out";
+        return 0;
+    }
     const int value = next.front();
     next.pop_front();
     EXPECT_LT(value, n) << "a scripted draw out of range";
@@ -47,13 +50,11 @@ void ExerciseTest::SetUp() {
     WriteWav(folder / "sound" / "0.wav", kRightFrames, 880);
     WriteWav(folder / "sound" / "1.wav", kWrongFrames, 220);
     backend.SetProgramPath((folder / "countup").string());
-    platform::SetRandom(&random);
     ProgramTest::SetUp();
 }
 
 void ExerciseTest::TearDown() {
     ProgramTest::TearDown();
-    platform::SetRandom(nullptr);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }

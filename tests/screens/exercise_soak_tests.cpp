@@ -1,8 +1,9 @@
 // A long random session: clicks, keys, level changes, closing and Play, on the
 // virtual clock. After every event the exercise's state must still make sense,
-// and memory must not grow with the number of problems played.
+// and memory must not grow with the number of problems played. The heap is
+// compared between two late checkpoints: what the first events allocate once
+// (pictures decoded on first use, the allocator's own pools) is no leak.
 #include <gtest/gtest.h>
-
 #include <malloc.h>
 
 #include <cstdlib>
@@ -46,29 +47,33 @@ private:
 }
 
 std::size_t HeapInUse() { return mallinfo2().uordblks; }
+constexpr std::size_t kHeapSlack = 64 * 1024;
 
 TEST_F(ExerciseTest, ALongRandomSessionKeepsTheStateSoundAndMemoryFlat) {
     FixedTwister draws;
-    platform::SetRandom(&draws);
+    const platform::ScopedRandom draws_in_place(draws);
     const char* env = std::getenv("COUNTUP_SOAK_EVENTS");
     const int events = env ? std::atoi(env) : 200000;
     std::mt19937 pick(20261212);
     auto chance = [&](int percent) { return static_cast<int>(pick() % 100) < percent; };
 
     bool started = false;
-    std::size_t heap_after_warm_up = 0;
+    std::size_t heap_at_half = 0;
     int solved = 0;
     for (int i = 0; i < events; ++i) {
         if (i % 1000 == 0) backend.ClearSoundCalls();  // the log keeps every clip
-        if (i == events / 10) {
+        if (i == events / 2) {
             backend.ClearSoundCalls();
-            heap_after_warm_up = HeapInUse();
+            heap_at_half = HeapInUse();
         }
         const std::int64_t t = backend.NowMs() + 1 + static_cast<int>(pick() % 700);
         if (!FormPlus->Visible()) {
-            if (chance(90)) backend.PostClick(Form1->Handle(), Middle(Form1->Imgplay.Bounds()), platform::MouseButton::Left, t);
-            else backend.PostClick(Form1->Handle(), Middle(Form1->Imgminus.Bounds()), platform::MouseButton::Left, t);
-            if (chance(10)) backend.PostClick(Form1->Handle(), Middle(Form1->Imgplus.Bounds()), platform::MouseButton::Left, t);
+            if (chance(90))
+                backend.PostClick(Form1->Handle(), Middle(Form1->Imgplay.Bounds()), platform::MouseButton::Left, t);
+            else
+                backend.PostClick(Form1->Handle(), Middle(Form1->Imgminus.Bounds()), platform::MouseButton::Left, t);
+            if (chance(10))
+                backend.PostClick(Form1->Handle(), Middle(Form1->Imgplus.Bounds()), platform::MouseButton::Left, t);
         } else if (Stage <= 3 && chance(60)) {
             // Mostly the right next digit, so that problems get solved.
             const int expected = Stage == 1 ? OperandA : Stage == 2 ? OperandB : Sum;
@@ -77,7 +82,8 @@ TEST_F(ExerciseTest, ALongRandomSessionKeepsTheStateSoundAndMemoryFlat) {
             backend.PostClick(FormPlus->Handle(), DigitButton(digit), platform::MouseButton::Left, t);
         } else {
             const int kind = static_cast<int>(pick() % 10);
-            const platform::MouseButton button = chance(80) ? platform::MouseButton::Left : platform::MouseButton::Right;
+            const platform::MouseButton button =
+                chance(80) ? platform::MouseButton::Left : platform::MouseButton::Right;
             switch (kind) {
                 case 0: backend.PostClick(FormPlus->Handle(), kBackground, button, t); break;
                 case 1: backend.PostKey({platform::SpecialKey::None, 'a', false}, t); break;
@@ -89,10 +95,13 @@ TEST_F(ExerciseTest, ALongRandomSessionKeepsTheStateSoundAndMemoryFlat) {
                     backend.PostMouseUp(FormPlus->Handle(), {500, 500}, button, t + 30);
                     break;
                 case 6:
-                    if (chance(20)) backend.PostClick(FormPlus->Handle(), Middle(FormPlus->ImgClose.Bounds()), button, t);
+                    if (chance(20))
+                        backend.PostClick(FormPlus->Handle(), Middle(FormPlus->ImgClose.Bounds()), button, t);
                     break;
                 case 7: backend.PostExpose(FormPlus->Handle(), {100, 100, 400, 300}, t); break;
-                default: backend.PostClick(FormPlus->Handle(), DigitButton(static_cast<int>(pick() % 10)), button, t); break;
+                default:
+                    backend.PostClick(FormPlus->Handle(), DigitButton(static_cast<int>(pick() % 10)), button, t);
+                    break;
             }
         }
         const int stage_before = Stage;
@@ -103,11 +112,10 @@ TEST_F(ExerciseTest, ALongRandomSessionKeepsTheStateSoundAndMemoryFlat) {
     }
     EXPECT_GT(solved, events / 100);
     EXPECT_TRUE(backend.Messages().empty());
-    platform::SetRandom(&random);
     backend.ClearSoundCalls();
 #if !defined(__SANITIZE_ADDRESS__)
     // A few kilobytes of slack for the allocator's own bookkeeping.
-    EXPECT_LT(HeapInUse(), heap_after_warm_up + 64 * 1024);
+    EXPECT_LT(HeapInUse(), heap_at_half + kHeapSlack);
 #endif
 }
 

@@ -1,3 +1,5 @@
+#include "platform/sound_file.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -7,16 +9,15 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
-#include <future>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <vector>
 
 #include "platform/error.h"
-#include "platform/sound_file.h"
 
 namespace {
 
@@ -78,8 +79,8 @@ protected:
 
     std::string Write(const std::string& name, const Bytes& bytes) {
         const fs::path path = folder_ / name;
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                     static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path.string();
     }
 
@@ -243,8 +244,7 @@ TEST_F(SoundFileTest, FormatsNoCueCanHaveAreRefusedAsNotPlayable) {
             const std::string text = e.what();
             ASSERT_NE(c.refusal, nullptr) << c.rate << " Hz, " << c.channels << " channels: " << text;
             EXPECT_EQ(text.rfind("cannot play the sound file " + path + ": ", 0), 0u) << text;
-            EXPECT_NE(text.find(c.refusal), std::string::npos)
-                << c.rate << " Hz, " << c.channels << " channels";
+            EXPECT_NE(text.find(c.refusal), std::string::npos) << c.rate << " Hz, " << c.channels << " channels";
         }
     }
 }
