@@ -5,6 +5,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
+#include <X11/Xutil.h>
+
+#include <string>
 
 namespace platform::x11 {
 
@@ -55,6 +58,21 @@ int OnXError(Display* display, XErrorEvent* error) {
 void KeepLateWakeUpsHarmless() {
     const XErrorHandler earlier = XSetErrorHandler(OnXError);
     if (earlier != OnXError) g_earlier_handler = earlier;
+}
+
+void PreferTheScreensVisual() {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return;
+    Visual* visual = DefaultVisual(display, DefaultScreen(display));
+    XVisualInfo wanted{};
+    wanted.visualid = XVisualIDFromVisual(visual);
+    int count = 0;
+    XVisualInfo* found = XGetVisualInfo(display, VisualIDMask, &wanted, &count);
+    if (found != nullptr && count > 0 && found[0].c_class != TrueColor) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(found[0].visualid).c_str());
+    }
+    if (found != nullptr) XFree(found);
+    XCloseDisplay(display);
 }
 
 void SetStateForMapping(SDL_Window* window, bool above, bool skip_taskbar) {

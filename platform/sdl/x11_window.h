@@ -66,4 +66,11 @@ unsigned long XWindowOf(SDL_Window* window);
 // that one back before it closes its connections. Calling it again changes nothing.
 void KeepLateWakeUpsHarmless();
 
+// On a screen whose own colours come from a colour map (8 bits and less), SDL
+// would pick another visual with a colour map of its own, which the server shows
+// only while a window manager installs it: without one the windows came out in
+// wrong colours. This makes SDL use the screen's own visual there. Call before
+// SDL's video starts; does nothing where the screen is true colour or unreachable.
+void PreferTheScreensVisual();
+
 }  // namespace platform::x11
