@@ -230,11 +230,13 @@ run() {
 
 # ------------------------------------------------------------------ tests
 
-# run_ctest <folder> <log>: runs every test of a build; its summary line goes to <log>.
+# run_ctest <folder> <log> [ctest options...]: runs the tests of a build; its
+# summary line goes to <log>.
 run_ctest() {
   local dir=$1 log=$2 status=0
+  shift 2
   say "testing in $dir"
-  ctest --test-dir "$dir" --output-on-failure -j"$jobs" 2>&1 | tee "$log" || status=$?
+  ctest --test-dir "$dir" --output-on-failure -j"$jobs" "$@" 2>&1 | tee "$log" || status=$?
   return $status
 }
 
@@ -246,7 +248,8 @@ test_all() {
   configure_and_build "$build_dir" || plain=1
   if [ $plain -eq 0 ]; then run_ctest "$build_dir" "$logs/build" || plain=1; fi
   configure_and_build "$build_dir-asan" -DCOUNTUP_SANITIZE=ON -DCOUNTUP_BENCH=OFF || asan=1
-  if [ $asan -eq 0 ]; then run_ctest "$build_dir-asan" "$logs/asan" || asan=1; fi
+  # The slow suites (label slow) test X and SDL timing, not memory: once is enough.
+  if [ $asan -eq 0 ]; then run_ctest "$build_dir-asan" "$logs/asan" -LE slow || asan=1; fi
 
   say "summary: $build_dir/ then $build_dir-asan/"
   local log
