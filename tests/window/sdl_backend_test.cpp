@@ -160,6 +160,23 @@ TEST_F(BackendTest, ReleaseGoesToThePressedWindowInItsCoordinates) {
     }
 }
 
+// Two quick presses a few pixels apart but on two windows side by side are two
+// single clicks, as the headless backend counts them: a double click belongs to
+// one window.
+TEST_F(BackendTest, AQuickPressOnTheNextWindowIsNoDoubleClick) {
+    const platform::WindowHandle left = ShowPatternWindowAt(ScreenOptions("left", Size{200, 200}), Point{100, 100});
+    const platform::WindowHandle right = ShowPatternWindowAt(ScreenOptions("right", Size{200, 200}), Point{300, 100});
+    CollectFor(100);
+    ASSERT_TRUE(Xdo("mousemove 298 150 click 1 mousemove 301 150 click 1"));
+    const Events events = Collect([](const Events& got) { return OfKind(got, Event::Kind::MouseUp).size() == 2; });
+    const Events downs = OfKind(events, Event::Kind::MouseDown);
+    ASSERT_EQ(downs.size(), 2u) << Describe(events);
+    EXPECT_EQ(downs[0].window, left) << Describe(events);
+    EXPECT_EQ(downs[1].window, right) << Describe(events);
+    EXPECT_EQ(downs[0].clicks, 1) << Describe(events);
+    EXPECT_EQ(downs[1].clicks, 1) << Describe(events);
+}
+
 // Presses are counted from the X server's times: a slow pair made while the
 // program was busy stays two single presses, a quick one is a double click.
 TEST_F(BackendTest, PressCountsFollowTheServerClock) {
