@@ -38,13 +38,7 @@ private:
     int fd_;
 };
 
-[[noreturn]] void Fail(const std::string& path, const std::string& reason) {
-    throw Error("cannot read the sound file " + path + ": " + reason);
-}
-
-[[noreturn]] void Unplayable(const std::string& path, const std::string& reason) {
-    throw Error("cannot play the sound file " + path + ": " + reason);
-}
+[[noreturn]] void Fail(const std::string& path, const std::string& reason) { throw SoundFileError(path, reason); }
 
 // Frames read per call, so that memory follows what the file really holds and
 // not what its header claims.
@@ -109,7 +103,7 @@ SoundClip ReadSoundClip(const std::string& path, int max_ms) {
     SoundFile file(sf_open_fd(fd.get(), SFM_READ, &info, SF_FALSE));
     if (!file) Fail(path, sf_strerror(nullptr));
     if (info.samplerate <= 0 || info.channels <= 0) Fail(path, "it gives no sample rate or no channels");
-    if (auto problem = CueFormatProblem(info.samplerate, info.channels)) Unplayable(path, *problem);
+    if (auto problem = CueFormatProblem(info.samplerate, info.channels)) Fail(path, *problem);
 
     SoundClip clip;
     clip.rate = info.samplerate;

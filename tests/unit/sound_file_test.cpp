@@ -243,7 +243,7 @@ TEST_F(SoundFileTest, FormatsNoCueCanHaveAreRefusedAsNotPlayable) {
         } catch (const platform::Error& e) {
             const std::string text = e.what();
             ASSERT_NE(c.refusal, nullptr) << c.rate << " Hz, " << c.channels << " channels: " << text;
-            EXPECT_EQ(text.rfind("cannot play the sound file " + path + ": ", 0), 0u) << text;
+            EXPECT_EQ(text.rfind("cannot read the sound file " + path + ": ", 0), 0u) << text;
             EXPECT_NE(text.find(c.refusal), std::string::npos) << c.rate << " Hz, " << c.channels << " channels";
         }
     }
