@@ -350,9 +350,10 @@ test_all() {
   if [ $plain -eq 0 ]; then check_tidy "$build_dir" || style=1; fi
   if [ $plain -eq 0 ]; then run_ctest "$build_dir" "$logs/build" || plain=1; fi
   configure_and_build "$build_dir-asan" -DCOUNTUP_SANITIZE=ON -DCOUNTUP_BENCH=OFF || asan=1
-  # The long random session has played once above; the sanitizers would only
-  # make it slower (its heap check is off under them).
-  if [ $asan -eq 0 ]; then run_ctest "$build_dir-asan" "$logs/asan" -LE soak || asan=1; fi
+  # The long random session and the slow exit loop have run once above; they
+  # test the program's behaviour and X timing, and the sanitizers would only make
+  # them slower (the session's heap check is off under them).
+  if [ $asan -eq 0 ]; then run_ctest "$build_dir-asan" "$logs/asan" -LE 'soak|slow' || asan=1; fi
   local browser=0
   if [ $plain -eq 0 ]; then web_test "$logs/web" || browser=1; else browser=1; fi
 
