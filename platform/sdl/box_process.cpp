@@ -1,7 +1,6 @@
 #include "platform/sdl/box_process.h"
 
 #include <pthread.h>
-#include <signal.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/types.h>
@@ -24,7 +23,8 @@ struct Shared {
     std::atomic<pid_t> box{0};
     std::atomic<int> ending{0};
 };
-static_assert(std::atomic<pid_t>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
+static_assert(std::atomic<pid_t>::is_always_lock_free);
+static_assert(std::atomic<int>::is_always_lock_free);
 
 Shared* g_shared = nullptr;
 // Set only on the main thread, while a scope lives; a fork copies its value.

@@ -50,6 +50,12 @@ int Level(std::uint8_t value, int threshold) {
     return std::min(kLevels - 1, (value * (kLevels - 1) * 16 + threshold * 255) / (255 * 16));
 }
 
+// The cube's cells run red slowest and blue fastest.
+std::size_t CubeIndex(int r, int g, int b) {
+    const auto levels = static_cast<std::size_t>(kLevels);
+    return (static_cast<std::size_t>(r) * levels + static_cast<std::size_t>(g)) * levels + static_cast<std::size_t>(b);
+}
+
 class XPainter final : public Painter {
 public:
     XPainter(Display* display, Window window, const XVisualInfo& visual, Colormap colormap)
@@ -101,7 +107,7 @@ private:
     unsigned long PixelOf(Color c, int x, int y) const {
         if (cube_.empty()) return red_.Place(c.r) | green_.Place(c.g) | blue_.Place(c.b);
         const int t = kBayer[y & 3][x & 3];
-        return cube_[static_cast<std::size_t>((Level(c.r, t) * kLevels + Level(c.g, t)) * kLevels + Level(c.b, t))];
+        return cube_[CubeIndex(Level(c.r, t), Level(c.g, t), Level(c.b, t))];
     }
 
     // Every cube colour gets a cell of the colour map, or where the map is full
@@ -117,7 +123,7 @@ private:
                     want.green = static_cast<unsigned short>(g * 65535 / (kLevels - 1));
                     want.blue = static_cast<unsigned short>(b * 65535 / (kLevels - 1));
                     want.flags = DoRed | DoGreen | DoBlue;
-                    const auto index = static_cast<std::size_t>((r * kLevels + g) * kLevels + b);
+                    const auto index = CubeIndex(r, g, b);
                     if (XAllocColor(display_, colormap, &want) != 0) {
                         cube_[index] = want.pixel;
                         continue;
