@@ -14,39 +14,22 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/application.h"
 #include "platform/media_player.h"
 #include "platform/sdl/sdl_backend.h"
+#include "tests/wav_file.h"
 
 namespace {
-
-void Put(std::ofstream& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
 
 // One second of a 440 Hz tone as 16-bit samples at 44100 frames a second, under a
 // header that may claim any rate and channel count.
 void WriteWav(const std::string& path, std::uint32_t rate, std::uint32_t channels) {
-    constexpr std::uint32_t kSamples = 44100;
-    std::ofstream out(path, std::ios::binary);
-    out.write("RIFF", 4);
-    Put(out, 36 + kSamples * 2, 4);
-    out.write("WAVEfmt ", 8);
-    Put(out, 16, 4);
-    Put(out, 1, 2);
-    Put(out, channels, 2);
-    Put(out, rate, 4);
-    Put(out, rate * channels * 2, 4);
-    Put(out, channels * 2, 2);
-    Put(out, 16, 2);
-    out.write("data", 4);
-    Put(out, kSamples * 2, 4);
-    for (std::uint32_t i = 0; i < kSamples; ++i)
-        Put(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 2 * M_PI * 440 / 44100))), 2);
+    test_wav::Write(path, rate, channels, 44100, [](std::uint32_t i) {
+        return static_cast<std::int16_t>(8000 * std::sin(i * 2 * M_PI * 440 / 44100));
+    });
 }
 
 long PeakKb() {

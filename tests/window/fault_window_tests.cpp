@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -16,6 +15,7 @@
 #include "exercise/layout.h"
 #include "menu/menu_layout.h"
 #include "real_program.h"
+#include "tests/wav_file.h"
 
 namespace window_test {
 namespace {
@@ -23,28 +23,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-void Put(std::ofstream& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
 // A WAV file of 16-bit samples whose header claims `rate` and `channels`, with
 // a second's worth of a tone at 44100 frames a second behind it.
 void WriteWav(const fs::path& path, std::uint32_t rate, std::uint32_t channels) {
-    constexpr std::uint32_t kSamples = 44100;
-    std::ofstream out(path, std::ios::binary);
-    out.write("RIFF", 4);
-    Put(out, 36 + kSamples * 2, 4);
-    out.write("WAVEfmt ", 8);
-    Put(out, 16, 4);
-    Put(out, 1, 2);
-    Put(out, channels, 2);
-    Put(out, rate, 4);
-    Put(out, rate * channels * 2, 4);
-    Put(out, channels * 2, 2);
-    Put(out, 16, 2);
-    out.write("data", 4);
-    Put(out, kSamples * 2, 4);
-    for (std::uint32_t i = 0; i < kSamples; ++i) Put(out, (i / 50) % 2 != 0 ? 6000 : 0x10000 - 6000, 2);
+    test_wav::Write(path, rate, channels, 44100,
+                    [](std::uint32_t i) { return static_cast<std::int16_t>((i / 50) % 2 != 0 ? 6000 : -6000); });
 }
 
 class FaultProgramTest : public RealProgramTest {
