@@ -68,8 +68,7 @@ void BM_SolvedProblem(benchmark::State& state) {
                                             &FormPlus->Img_8, &FormPlus->Img_9};
     // At a child's pace: two presses of one button never make a double click.
     const auto click = [&](platform::Point at) {
-        backend.PostClick(FormPlus->Handle(), at, platform::MouseButton::Left,
-                          backend.NowMs() + 600);
+        backend.PostClick(FormPlus->Handle(), at, platform::MouseButton::Left, backend.NowMs() + 600);
         program.App().RunUntilIdle();
     };
     const auto middle = [](const platform::Rect& r) {

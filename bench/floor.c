@@ -8,9 +8,10 @@
 #include <setjmp.h>
 #include <stdio.h>
 
-__asm__(".section .rodata\n.globl floor_menu_jpeg\n.hidden floor_menu_jpeg\n"
-        ".globl floor_menu_jpeg_end\n.hidden floor_menu_jpeg_end\n.balign 16\nfloor_menu_jpeg:\n"
-        ".incbin \"" FLOOR_MENU_JPEG "\"\nfloor_menu_jpeg_end:\n.previous\n");
+__asm__(
+    ".section .rodata\n.globl floor_menu_jpeg\n.hidden floor_menu_jpeg\n"
+    ".globl floor_menu_jpeg_end\n.hidden floor_menu_jpeg_end\n.balign 16\nfloor_menu_jpeg:\n"
+    ".incbin \"" FLOOR_MENU_JPEG "\"\nfloor_menu_jpeg_end:\n.previous\n");
 extern const unsigned char floor_menu_jpeg[];
 extern const unsigned char floor_menu_jpeg_end[];
 
@@ -52,8 +53,8 @@ int main(void) {
         fprintf(stderr, "floor: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600,
-                                          SDL_WINDOW_BORDERLESS);
+    SDL_Window* window =
+        SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600, SDL_WINDOW_BORDERLESS);
     SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : NULL;
     if (surface == NULL || surface->format->format != SDL_PIXELFORMAT_RGB888 || decode_into(surface) != 0) {
         fprintf(stderr, "floor: %s\n", window ? "cannot draw" : SDL_GetError());

@@ -120,8 +120,8 @@ Tasks TasksOf(pid_t pid) {
 
 // A click at a point of the 800 x 600 screen whose corner is at (x0, y0).
 void ClickAt(int x0, int y0, int x, int y) {
-    const std::string command = "xdotool mousemove " + std::to_string(x0 + x) + " " + std::to_string(y0 + y) +
-                                " click 1 >/dev/null 2>&1";
+    const std::string command =
+        "xdotool mousemove " + std::to_string(x0 + x) + " " + std::to_string(y0 + y) + " click 1 >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) std::fprintf(stderr, "startup_probe: xdotool failed\n");
 }
 
@@ -173,8 +173,7 @@ int main(int argc, char** argv) {
     std::size_t first = frames.size() - 1;
     while (first > 0 && frames[first - 1].hash == menu) --first;
     const bool painted = menu != empty && first > 0;
-    const double paint_ms =
-        std::chrono::duration<double, std::milli>(frames[first].at - start).count();
+    const double paint_ms = std::chrono::duration<double, std::milli>(frames[first].at - start).count();
 
     const double start_cpu_ms = static_cast<double>(cpu_at[first]) / 1e6;
 

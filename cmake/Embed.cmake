@@ -14,8 +14,16 @@ function(countup_embed target)
   foreach(path IN LISTS E_FILES)
     get_filename_component(name "${path}" NAME)
     set(sym "countup_embed_${target}_${i}")
+    if(EMSCRIPTEN)
+      # WebAssembly objects want every data symbol in a section of its own, with a size.
+      set(section ".section .rodata.${sym},\\\"\\\",@")
+      set(sizes ".size ${sym}, ${sym}_end - ${sym}\\n.size ${sym}_end, 1\\n")
+    else()
+      set(section ".section .rodata")
+      set(sizes ".previous\\n")
+    endif()
     string(APPEND body
-      "__asm__(\".section .rodata\\n.globl ${sym}\\n.hidden ${sym}\\n.globl ${sym}_end\\n.hidden ${sym}_end\\n.balign 16\\n${sym}:\\n.incbin \\\"${path}\\\"\\n${sym}_end:\\n.byte 0\\n.previous\\n\");\n"
+      "__asm__(\"${section}\\n.globl ${sym}\\n.hidden ${sym}\\n.globl ${sym}_end\\n.hidden ${sym}_end\\n.balign 16\\n${sym}:\\n.incbin \\\"${path}\\\"\\n${sym}_end:\\n.byte 0\\n${sizes}\");\n"
       "extern \"C\" const std::uint8_t ${sym}[];\nextern \"C\" const std::uint8_t ${sym}_end[];\n")
     string(APPEND table "    {\"${name}\", ${sym}, ${sym}_end},\n")
     math(EXPR i "${i} + 1")

@@ -21,7 +21,7 @@
 #include "platform/timer.h"
 
 // --- the exercise state ---
-extern std::int32_t Level;      // 1, 2, 3: sums up to 5, 10, 20
+extern std::int32_t Level;  // 1, 2, 3: sums up to 5, 10, 20
 // The levels the arrows step through, the next after the last being the first.
 inline constexpr std::int32_t kFirstLevel = 1;
 inline constexpr std::int32_t kLastLevel = 3;
@@ -31,9 +31,13 @@ extern std::string TargetText;  // the number the current field expects, as deci
 extern std::int32_t OperandA;   // first addend, the counters of group A
 extern std::int32_t OperandB;   // second addend, the counters of group B
 extern std::int32_t Sum;
-extern std::int32_t RowTopA;    // top of group A's first row: 70 for one row, 45 for two
+extern std::int32_t RowTopA;  // top of group A's first row: 70 for one row, 45 for two
 extern std::int32_t RowTopB;
-extern std::int32_t RewardNo;   // 1 to 20: the reward the next solved sum shows
+extern std::int32_t RewardNo;  // 1 to 20: the reward the next solved sum shows
+// The sheet cell whose picture the current problem counts with, so that a repaint
+// shows the same counters without a new draw.
+extern std::int32_t CounterColumn;  // 0 to 9
+extern std::int32_t CounterRow;     // 0 to 7
 
 // Puts every value back to its start value, as when the program starts.
 void ResetExerciseState();
@@ -47,7 +51,7 @@ public:
     void FormPaint() override;
     void FormDestroy() override;
     void FormClick() override;
-    void FormKeyPress(char& key) override;
+    void FormKeyPress(char32_t& key) override;
 
     void ImgCloseClick();
     void Imglev_upClick();
@@ -94,3 +98,20 @@ void ShowCorrect();
 void ShowWrong();
 void ShowReward();
 void DrawLevelBadge();
+
+// Whether the problem the state holds is the one the child sees: one has been set
+// up, and no Play is waiting for the start timer to set up the next. Digits and
+// the continue triggers act only then.
+bool ProblemOnScreen();
+// Everything the exercise shows at this moment, drawn again over the freshly
+// painted background (within the screen's clip): the problem's counters, the
+// digits typed so far, the badge, the emptied feedback area and, once the sum is
+// solved, its reward. Reads the state and changes none of it.
+void DrawExercise();
+
+// Pieces that the routines above and DrawExercise share.
+void WipeProblem();        // the empty panels and fields over the previous problem
+void DrawCounterGroups();  // both groups of the current cell's counters
+void DrawTypedDigits();    // the digits of the fields filled so far
+void WipeFeedback();       // the feedback area flat in the ground colour beside it
+platform::Point RewardPlace(const platform::Picture& reward);

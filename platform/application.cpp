@@ -85,8 +85,7 @@ void Application::ShowMainForm() {
 int Application::Run() {
     try {
         ShowMainForm();
-        while (!terminated_ && Turn(std::nullopt)) {
-        }
+        while (!terminated_ && Turn(std::nullopt)) {}
     } catch (const std::exception& error) {
         return Fail(error);
     }
@@ -109,15 +108,13 @@ int Application::Fail(const std::exception& error) noexcept {
 void Application::ProcessMessages() { Turn(backend_.NowMs()); }
 
 void Application::RunUntil(std::int64_t until_ms) {
-    while (!terminated_ && backend_.NowMs() < until_ms && Turn(until_ms)) {
-    }
+    while (!terminated_ && backend_.NowMs() < until_ms && Turn(until_ms)) {}
     // What the last wait brought, and what is due at the very end, is handled too.
     if (!terminated_) Turn(backend_.NowMs());
 }
 
 void Application::RunUntilIdle() {
-    while (!terminated_ && Turn(std::nullopt)) {
-    }
+    while (!terminated_ && Turn(std::nullopt)) {}
     PresentAll();
 }
 
@@ -146,6 +143,9 @@ void Application::Dispatch(const Event& event) {
     switch (event.kind) {
         case Event::Kind::MouseDown:
             if (!form || !form->Visible()) return;
+            // A window manager brings the window clicked on to the front; with
+            // none running nothing else would, and it would stay under the others.
+            if (stacking_.empty() || stacking_.back() != form) backend_.ShowWindow(form->Handle(), std::nullopt);
             Activate(form);
             Guarded([&] { form->MouseDown(event.button, event.pos, event.clicks); });
             break;
@@ -162,10 +162,10 @@ void Application::Dispatch(const Event& event) {
             break;
         }
         case Event::Kind::Key: {
-            const std::optional<char> typed = TypedChar(event.key);
+            const std::optional<char32_t> typed = TypedChar(event.key);
             Form* target = form && form->Visible() ? form : active_;
             if (!typed || !target || !target->Visible()) return;
-            char key = *typed;
+            char32_t key = *typed;
             Guarded([&] { target->FormKeyPress(key); });
             break;
         }
@@ -179,9 +179,7 @@ void Application::Dispatch(const Event& event) {
         case Event::Kind::CloseRequest:
             if (form) Guarded([&] { form->Close(); });
             break;
-        case Event::Kind::Quit:
-            Terminate();
-            break;
+        case Event::Kind::Quit: Terminate(); break;
     }
 }
 

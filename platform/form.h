@@ -38,7 +38,8 @@ public:
     virtual void FormPaint() {}
     virtual void FormDestroy() {}
     virtual void FormClick() {}
-    virtual void FormKeyPress(char& key) { (void)key; }
+    // `key` is the typed character as a Unicode code point.
+    virtual void FormKeyPress(char32_t& key) { (void)key; }
 
     // --- frame; set in FormCreate, before the first showing ---
     void SetClientSize(int width, int height);
@@ -76,8 +77,8 @@ private:
     friend class Application;
     void EnsureWindow();
     void ResizeCanvas(Size size);
-    void Paint();                         // runs a pending paint, if any
-    void Present();                       // sends what was drawn to the screen
+    void Paint();    // runs a pending paint, if any
+    void Present();  // sends what was drawn to the screen
     void MouseDown(MouseButton button, Point pos, int clicks);
     void MouseUp(MouseButton button, Point pos);
     bool HandOver(Point pos) const;
@@ -100,8 +101,8 @@ private:
 
     // The left press that will turn into a click when released inside its target.
     struct Capture {
-        HotZone* zone = nullptr;   // nullptr: the window's background
-        bool clicks = false;       // false after the second press of a double click
+        HotZone* zone = nullptr;  // nullptr: the window's background
+        bool clicks = false;      // false after the second press of a double click
     };
     std::optional<Capture> capture_;
 };

@@ -49,9 +49,8 @@ const Bitmap& Picture::Pixels() const {
         }
         try {
             // Every JPEG is a built-in picture, so any damage is a fault of the build.
-            decoded_ = std::make_unique<Bitmap>(format_ == PictureFormat::Bmp
-                                                    ? DecodeBmp(bytes_)
-                                                    : DecodeJpeg(bytes_, JpegStrictness::Strict));
+            decoded_ = std::make_unique<Bitmap>(
+                format_ == PictureFormat::Bmp ? DecodeBmp(bytes_) : DecodeJpeg(bytes_, JpegStrictness::Strict));
         } catch (const Error& e) {
             throw Error("picture " + name_ + ": " + e.what());
         }

@@ -19,6 +19,7 @@ public:
     void Closed() { close_at_.reset(); }
     std::optional<std::int64_t> CloseAt() const { return close_at_; }
     bool Due(std::int64_t now_ms) const { return close_at_ && now_ms >= *close_at_; }
+
 private:
     std::optional<std::int64_t> close_at_;
 };

@@ -32,11 +32,11 @@ constexpr char kLastPrintable = '~';
 constexpr char kReplacement = '?';
 
 struct Glyph {
-    int left = 0;     // from the pen to the first column
-    int top = 0;      // from the baseline up to the first row
+    int left = 0;  // from the pen to the first column
+    int top = 0;   // from the baseline up to the first row
     int width = 0;
     int rows = 0;
-    int advance = 0;  // whole pixels: hinting rounds the advance
+    int advance = 0;                     // whole pixels: hinting rounds the advance
     std::vector<std::uint8_t> coverage;  // width × rows, 0 (none) to 255 (full)
 };
 
@@ -80,7 +80,7 @@ private:
     static Glyph Render(FT_Face face, char c) {
         Glyph g;
         if (FT_Load_Char(face, static_cast<unsigned char>(c), FT_LOAD_RENDER) != 0) return g;
-        const FT_GlyphSlot slot = face->glyph;
+        const FT_GlyphSlotRec* slot = face->glyph;
         g.advance = static_cast<int>((slot->advance.x + 32) / 64);
         if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return g;
         g.left = slot->bitmap_left;
@@ -122,8 +122,8 @@ void DrawGlyph(Bitmap& dst, std::int64_t x, std::int64_t y, const Glyph& g, Colo
             const unsigned c = coverage[px - gx];
             if (c == 0) continue;
             const Color below = dst.Pixel(px, py);
-            dst.SetPixel(px, py, Color{Blend(below.r, color.r, c), Blend(below.g, color.g, c),
-                                       Blend(below.b, color.b, c)});
+            dst.SetPixel(px, py,
+                         Color{Blend(below.r, color.r, c), Blend(below.g, color.g, c), Blend(below.b, color.b, c)});
         }
     }
 }

@@ -7,7 +7,13 @@
 #                             show it working on a private X server and save
 #                             screenshots in build/screenshots/
 #   bash tools/dev.sh test    setup, then build and run every test twice: in build/
-#                             and with the sanitizers in build-asan/
+#                             and with the sanitizers in build-asan/; then the
+#                             browser build and its tests in build-web/
+#   bash tools/dev.sh deb     setup, then build the Debian package into build-deb/
+#                             and check it with lintian, appstreamcli and
+#                             desktop-file-validate
+#   bash tools/dev.sh web     setup, then build countup for the browser into
+#                             build-web/countup-web/ (and build-web/countup-web.zip)
 #
 # Runs as root (as CI does) or through sudo; never asks anything.
 # COUNTUP_BUILD_DIR names another folder than build/ (for trees shared by several
@@ -24,6 +30,8 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   fonts-noto-color-emoji fonts-sil-andika fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick openbox sox
+  clang-format clang-tidy
+  debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils
 )
 
 jobs=2
@@ -97,7 +105,8 @@ settle() {
 # shows that library picture now (as the build made it, within JPEG's noise).
 feedback_shows() {
   local crop="$shots/.feedback.png" differ
-  import -window root -crop "96x127+$((window_origin_x + 200))+$((window_origin_y + 370))" +repage "$crop"
+  local area=("${zone_feedback[@]}")
+  import -window root -crop "${area[2]}x${area[3]}+$((window_origin_x + area[0]))+$((window_origin_y + area[1]))" +repage "$crop"
   differ=$(compare -metric AE -fuzz 8% "$crop" "$root/$build_dir/pictures/$1.jpg" null: 2>&1 || true)
   rm -f "$crop"
   differ=${differ%% *}
@@ -109,11 +118,10 @@ feedback_shows() {
 right_shot_taken=0
 wrong_shot_taken=0
 guess_number() {
-  local d
-  local digit_x=(51 107 163 219 275)
+  local d zone
   for d in 1 2 3 4 5 6 7 8 9; do
-    local i=$((d - 1))
-    click_zone "${digit_x[$((i % 5))]}" $((i < 5 ? 245 : 301)) 33 38
+    zone="zone_digit_$d[@]"
+    click_zone "${!zone}"
     sleep 0.25
     if feedback_shows Img_prav; then
       if [ $right_shot_taken -eq 0 ]; then shot 03-right-answer-picture; right_shot_taken=1; fi
@@ -131,10 +139,13 @@ guess_number() {
 }
 
 # The steps a person takes through the program, one screen after another. The
-# places are the hot zones of the screens, in their window's coordinates.
+# places are the hot zones of the screens, in their window's coordinates, as the
+# build wrote them from the program's layout (build/layout.sh).
 demo_steps() {
-  local plus=(455 85 73 73) minus=(565 85 73 73) play=(572 483 35 35) exit_zone=(662 483 35 35)
-  local close=(730 38 33 33) level_up=(37 495 26 26)
+  # shellcheck source=/dev/null
+  . "$root/$build_dir/layout.sh"
+  local plus=("${zone_plus[@]}") minus=("${zone_minus[@]}") play=("${zone_play[@]}") exit_zone=("${zone_exit[@]}")
+  local close=("${zone_close[@]}") level_up=("${zone_level_up[@]}")
 
   shot 00-menu
   click_zone "${plus[@]}"; settle 0.3 || return 0
@@ -228,29 +239,132 @@ run() {
   ls -1 "$shots"
 }
 
+# ------------------------------------------------------------------ the browser build
+
+web_packages=(emscripten chromium python3 gzip xvfb xauth xdotool imagemagick)
+web_dir=${COUNTUP_WEB_BUILD_DIR:-$build_dir-web}
+
+web_setup() {
+  local packages=("${web_packages[@]}")
+  setup
+}
+
+web() {
+  setup
+  web_setup
+  cmake -S . -B "$build_dir"
+  bash tools/web/build.sh "$build_dir" "$web_dir"
+  echo "Serve it with any static web server, for a try:"
+  echo "  python3 -m http.server 8000 --bind 127.0.0.1 --directory $web_dir/countup-web"
+  echo "and open http://127.0.0.1:8000/ in a browser."
+}
+
+# web_test <log>: the browser build and its tests in the system's Chromium; needs
+# the native build (its art, its program for the reference menu).
+web_test() {
+  local log=$1
+  web_setup
+  say "building for the browser in $web_dir"
+  bash tools/web/build.sh "$build_dir" "$web_dir" || return 1
+  (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund) || return 1
+  run_ctest "$web_dir" "$log"
+}
+
 # ------------------------------------------------------------------ tests
 
-# run_ctest <folder> <log>: runs every test of a build; its summary line goes to <log>.
+# run_ctest <folder> <log> [ctest options...]: runs the tests of a build; its
+# summary line goes to <log>.
 run_ctest() {
   local dir=$1 log=$2 status=0
+  shift 2
   say "testing in $dir"
-  ctest --test-dir "$dir" --output-on-failure -j"$jobs" 2>&1 | tee "$log" || status=$?
+  ctest --test-dir "$dir" --output-on-failure -j"$jobs" "$@" 2>&1 | tee "$log" || status=$?
   return $status
+}
+
+# ------------------------------------------------------------------ style
+
+# The C++ files of the tree: what git tracks, or every one when there is no git.
+cpp_files() {
+  if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git -C "$root" ls-files -- '*.cpp' '*.h'
+  else
+    find app assets exercise menu minus platform tools tests bench -name '*.cpp' -o -name '*.h' | sort
+  fi
+}
+
+# check_format: every file as clang-format (.clang-format) writes it.
+check_format() {
+  say "checking the format"
+  local files
+  mapfile -t files < <(cpp_files)
+  clang-format --style=file --dry-run --Werror "${files[@]}" && echo "   ${#files[@]} files as .clang-format writes them"
+}
+
+# tidy_files: the program's own sources (not tests or benchmarks) that this
+# branch changed since it left main; on main itself (CI on a merged tree), what
+# the last commit changed. A changed header brings the source of the same name.
+tidy_files() {
+  git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1 || return 0
+  local base
+  base=$(git -C "$root" merge-base HEAD main 2>/dev/null || true)
+  if [ -z "$base" ] || [ "$base" = "$(git -C "$root" rev-parse HEAD)" ]; then
+    base=$(git -C "$root" rev-parse --verify -q HEAD^1 || true)
+  fi
+  [ -n "$base" ] || return 0
+  {
+    git -C "$root" diff --name-only "$base" HEAD
+    git -C "$root" diff --name-only HEAD
+  } | grep -E '^(app|assets|exercise|menu|minus|platform|tools)/.*\.(cpp|h)$' | sed 's/\.h$/.cpp/' | sort -u |
+    while read -r f; do [ -f "$root/$f" ] && echo "$f"; done
+}
+
+# check_tidy <build folder>: clang-tidy (.clang-tidy) over the sources a change
+# touched, every finding an error, so no change brings a new one. Only changed
+# files: the whole program takes far longer than the few minutes this step may
+# cost on two cores, and what nobody touched was checked when it was changed.
+check_tidy() {
+  local dir=$1 files
+  say "checking with clang-tidy"
+  mapfile -t files < <(tidy_files)
+  if [ ${#files[@]} -eq 0 ]; then
+    echo "   no program source changed"
+    return 0
+  fi
+  run-clang-tidy -p "$dir" -quiet -j"$jobs" "${files[@]/#/$root/}" >"$dir/tidy.log" 2>&1
+  if grep -qE '(warning|error):' "$dir/tidy.log"; then
+    grep -E -A3 '(warning|error):' "$dir/tidy.log" | head -n 80
+    echo "   clang-tidy has findings; all of them are in $dir/tidy.log"
+    return 1
+  fi
+  echo "   ${#files[@]} changed files without a finding"
 }
 
 test_all() {
   setup
   local logs
   logs=$(mktemp -d)
-  local plain=0 asan=0
-  configure_and_build "$build_dir" || plain=1
+  local plain=0 asan=0 style=0
+  check_format || style=1
+  configure_and_build "$build_dir" -DCOUNTUP_BENCH=ON || plain=1
+  if [ $plain -eq 0 ]; then check_tidy "$build_dir" || style=1; fi
   if [ $plain -eq 0 ]; then run_ctest "$build_dir" "$logs/build" || plain=1; fi
   configure_and_build "$build_dir-asan" -DCOUNTUP_SANITIZE=ON -DCOUNTUP_BENCH=OFF || asan=1
-  if [ $asan -eq 0 ]; then run_ctest "$build_dir-asan" "$logs/asan" || asan=1; fi
+  # The long random session and the slow exit loop have run once above; they
+  # test the program's behaviour and X timing, and the sanitizers would only make
+  # them slower (the session's heap check is off under them).
+  if [ $asan -eq 0 ]; then run_ctest "$build_dir-asan" "$logs/asan" -LE 'soak|slow' || asan=1; fi
+  local browser=0
+  if [ $plain -eq 0 ]; then web_test "$logs/web" || browser=1; else browser=1; fi
 
-  say "summary: $build_dir/ then $build_dir-asan/"
+  if [ $style -eq 0 ]; then
+    say "format and clang-tidy: clean"
+  else
+    say "format or clang-tidy: FAILED (see above)"
+  fi
+  say "summary: $build_dir/, $build_dir-asan/, then $web_dir/"
   local log
-  for log in "$logs/build" "$logs/asan"; do
+  for log in "$logs/build" "$logs/asan" "$logs/web"; do
     if [ -f "$log" ] && grep -q 'tests passed' "$log"; then
       grep 'tests passed' "$log" | tail -n1
     else
@@ -258,7 +372,83 @@ test_all() {
     fi
   done
   rm -rf "$logs"
-  [ $plain -eq 0 ] && [ $asan -eq 0 ]
+  [ $plain -eq 0 ] && [ $asan -eq 0 ] && [ $style -eq 0 ] && [ $browser -eq 0 ]
+}
+
+# ------------------------------------------------------------------ the package
+
+# as_root <command...>: as root directly, otherwise through sudo.
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# Where the package lands; COUNTUP_DEB_DIR names another folder.
+deb_dir=${COUNTUP_DEB_DIR:-$root/$build_dir-deb}
+
+# deb_stage <folder>: a copy of the sources to build the package in, since
+# dpkg-buildpackage writes its results beside the source folder and its
+# scratch files into it. Uncommitted changes are taken along.
+deb_stage() {
+  local into=$1
+  rm -rf "$into"
+  mkdir -p "$into"
+  if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git -C "$root" ls-files -z --cached --others --exclude-standard |
+      while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
+      tar -C "$root" --null -T - -cf - | tar -C "$into" -xf -
+  else
+    tar -C "$root" --exclude-vcs --exclude='./build*' --exclude="./$build_dir*" -cf - . | tar -C "$into" -xf -
+  fi
+}
+
+# deb_check <folder>: the checks a distribution runs; each tool's output is
+# shown, and any warning fails.
+deb_check() {
+  local dir=$1 status=0
+  local deb changes unpacked=$dir/unpacked
+  deb=$(ls "$dir"/countup_*.deb)
+  changes=$(ls "$dir"/countup_*.changes)
+  say "lintian"
+  lintian --fail-on error,warning --display-info "$changes" || status=1
+  rm -rf "$unpacked"
+  dpkg-deb -x "$deb" "$unpacked"
+  say "appstreamcli validate-tree --no-net"
+  appstreamcli validate-tree --no-net --explain "$unpacked" || status=1
+  say "desktop-file-validate"
+  local complaints
+  complaints=$(desktop-file-validate "$unpacked"/usr/share/applications/*.desktop 2>&1) || status=1
+  if [ -n "$complaints" ]; then echo "$complaints"; status=1; else echo "(nothing to say)"; fi
+  rm -rf "$unpacked"
+  say "the package"
+  ls -l "$dir"/*.deb
+  dpkg-deb -f "$deb" Package Version Installed-Size Depends
+  return $status
+}
+
+# Builds the package from the sources as they are, with the build dependencies
+# debian/control names, into $deb_dir. DEB_BUILD_OPTIONS=nocheck skips the
+# package's own run of the tests.
+package() {
+  setup
+  local version stage
+  version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
+  stage="$deb_dir/countup-$version"
+  rm -f "$deb_dir"/countup*.deb "$deb_dir"/countup_*.changes "$deb_dir"/countup_*.buildinfo
+  deb_stage "$stage"
+  local profiles=()
+  case " ${DEB_BUILD_OPTIONS:-} " in *" nocheck "*) profiles=(-Pnocheck) ;; esac
+  if ! (cd "$stage" && dpkg-checkbuilddeps "${profiles[@]}" >/dev/null 2>&1); then
+    say "installing the build dependencies of debian/control"
+    (cd "$stage" && as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 \
+      build-dep -y -q --no-install-recommends "${profiles[@]}" ./ </dev/null)
+  fi
+  say "building the package in $stage"
+  (cd "$stage" && dpkg-buildpackage -us -uc -b -j"$jobs" "${profiles[@]}")
+  rm -rf "$stage"
+  deb_check "$deb_dir"
+  echo
+  echo "The package is in $deb_dir:"
+  ls -1 "$deb_dir"/*.deb
 }
 
 case "${1:-}" in
@@ -266,9 +456,11 @@ case "${1:-}" in
   build) setup; build ;;
   run) run ;;
   test) test_all ;;
+  deb) package ;;
+  web) web ;;
   demo-session) demo_session ;;  # used by run, inside its X server
   *)
-    echo "usage: bash tools/dev.sh setup|build|run|test" >&2
+    echo "usage: bash tools/dev.sh setup|build|run|test|deb|web" >&2
     exit 2
     ;;
 esac

@@ -15,8 +15,10 @@
 #include <string>
 
 #include "platform/error.h"
+#include "platform/sdl/box_process.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/sdl/x11_painter.h"
 #include "platform/sdl/x11_window.h"
 
 namespace platform {
@@ -58,6 +60,8 @@ public:
         // The click that activates a window is a click like any other; SDL would
         // drop it when the window manager's focus change comes just before it.
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        x11::KeepLateWakeUpsHarmless();
+        x11::PreferTheScreensVisual();
         if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error(SdlReason("Cannot start SDL"));
         alive_ = true;
     }
@@ -86,6 +90,8 @@ struct NativeWindow {
     int border_top = 0;
     int border_right = 0;
     int border_bottom = 0;
+    // Set once SDL has no window surface for the screen's colour format.
+    std::unique_ptr<x11::Painter> painter;
 };
 
 class SdlBackend final : public Backend, private WindowDirectory {
@@ -124,6 +130,7 @@ private:
     WindowHandle HandleOfX(unsigned long x_window) const override;
     std::optional<Point> Origin(WindowHandle window) const override;
     void FitFrame(NativeWindow& w, std::optional<Point> place);
+    static void PresentDirect(NativeWindow& w, const Bitmap& pixels, const Rect& area);
     static void ResizeToOuter(NativeWindow& w);
 
     std::map<WindowHandle, NativeWindow> windows_;
@@ -190,7 +197,9 @@ WindowHandle SdlBackend::CreateWindow(const WindowOptions& options) {
                                        std::max(options.client.width, 1), std::max(options.client.height, 1), flags);
     if (sdl == nullptr) throw Error(SdlReason("Cannot create a window"));
     const WindowHandle handle = next_handle_++;
-    windows_[handle] = NativeWindow{sdl, options};
+    NativeWindow& w = windows_[handle];
+    w.sdl = sdl;
+    w.options = options;
     return handle;
 }
 
@@ -297,18 +306,24 @@ void SdlBackend::SetIcon(WindowHandle window, const Bitmap& icon) {
 
 void SdlBackend::Present(WindowHandle window, const Bitmap& pixels, const Rect& area) {
     NativeWindow& w = Find(window);
-    SDL_Surface* surface = SDL_GetWindowSurface(w.sdl);
-    if (surface == nullptr) throw Error(SdlReason("Cannot draw on the window"));
+    SDL_Surface* surface = w.painter ? nullptr : SDL_GetWindowSurface(w.sdl);
+    if (surface == nullptr || SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
+        // SDL has no surface for 10-bit colour, and none it can convert to for a
+        // colour map; the window is then drawn on directly, converting as it goes.
+        if (!w.painter) w.painter = x11::Painter::For(w.sdl);
+        PresentDirect(w, pixels, area);
+        return;
+    }
     const Rect surface_bounds{0, 0, surface->w, surface->h};
     SDL_Rect rects[3];
     int count = 0;
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     const Rect r = area.Intersect(pixels.Bounds()).Intersect(surface_bounds);
     if (!r.Empty()) {
-        auto* dst = static_cast<Uint8*>(surface->pixels) + r.top * surface->pitch +
-                    r.left * surface->format->BytesPerPixel;
-        SDL_ConvertPixels(r.Width(), r.Height(), SDL_PIXELFORMAT_RGB888, pixels.Row(r.top) + r.left,
-                          pixels.Width() * 4, surface->format->format, dst, surface->pitch);
+        auto* dst =
+            static_cast<Uint8*>(surface->pixels) + r.top * surface->pitch + r.left * surface->format->BytesPerPixel;
+        SDL_ConvertPixels(r.Width(), r.Height(), SDL_PIXELFORMAT_RGB888, pixels.Row(r.top) + r.left, pixels.Width() * 4,
+                          surface->format->format, dst, surface->pitch);
         rects[count++] = SDL_Rect{r.left, r.top, r.Width(), r.Height()};
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
@@ -324,6 +339,16 @@ void SdlBackend::Present(WindowHandle window, const Bitmap& pixels, const Rect& 
         SDL_FillRect(surface, &rects[count++], face);
     }
     if (count > 0) SDL_UpdateWindowSurfaceRects(w.sdl, rects, count);
+}
+
+void SdlBackend::PresentDirect(NativeWindow& w, const Bitmap& pixels, const Rect& area) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(w.sdl, &width, &height);
+    w.painter->Put(pixels, area.Intersect(Rect{0, 0, width, height}));
+    if (width > pixels.Width()) w.painter->Fill(Rect{pixels.Width(), 0, width, height}, kButtonFace);
+    if (height > pixels.Height())
+        w.painter->Fill(Rect{0, pixels.Height(), std::min(width, pixels.Width()), height}, kButtonFace);
 }
 
 void SdlBackend::SetHandCursor(bool hand) {
@@ -345,8 +370,9 @@ WaitResult SdlBackend::WaitEvent(Event& out, std::optional<std::int64_t> deadlin
         SDL_Event e;
         if (wake) {
             const std::int64_t left = *wake - NowMs();
-            const int got = left <= 0 ? SDL_PollEvent(&e)
-                                      : SDL_WaitEventTimeout(&e, static_cast<int>(std::min<std::int64_t>(left, INT_MAX)));
+            const int got = left <= 0
+                                ? SDL_PollEvent(&e)
+                                : SDL_WaitEventTimeout(&e, static_cast<int>(std::min<std::int64_t>(left, INT_MAX)));
             if (got == 0) {
                 if (deadline_ms && NowMs() >= *deadline_ms) return WaitResult::Timeout;
                 continue;
@@ -358,6 +384,15 @@ WaitResult SdlBackend::WaitEvent(Event& out, std::optional<std::int64_t> deadlin
     }
 }
 
+// True once the user has dismissed the box. A signal that ends the program
+// takes the box down with it, and then the box counts as shown: the program is
+// on its way out and the text is no longer anyone's business.
+bool ShowBox(SDL_Window* owner, const std::string& title, const std::string& text) {
+    const BoxProcessScope scope;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), owner) == 0 ||
+           scope.Interrupted();
+}
+
 void SdlBackend::ShowMessage(WindowHandle parent, const std::string& title, const std::string& text) {
     const auto it = windows_.find(parent);
     // Without its parent the box can open below our on-top windows.
@@ -367,7 +402,7 @@ void SdlBackend::ShowMessage(WindowHandle parent, const std::string& title, cons
     SDL_PumpEvents();
     SDL_Event queued;
     while (SDL_PollEvent(&queued) == 1) input_.Translate(queued);
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), owner) != 0) {
+    if (!ShowBox(owner, title, text)) {
         // Drivers without a screen cannot show a box; the text must still reach someone.
         std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
         return;

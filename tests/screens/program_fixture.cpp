@@ -53,7 +53,7 @@ void ProgramTest::Clicks(const platform::Form* form, platform::Point at, int cou
     Settle();
 }
 
-void ProgramTest::Type(char c) { Press(platform::KeyStroke{platform::SpecialKey::None, c, false}); }
+void ProgramTest::Type(char32_t c) { Press(platform::KeyStroke{platform::SpecialKey::None, c, false}); }
 
 void ProgramTest::Press(platform::KeyStroke key) {
     backend.PostKey(key);
@@ -104,9 +104,8 @@ platform::Bitmap DrawnOver(const platform::Bitmap& below, const platform::Pictur
             const platform::Color a = actual.Pixel(x, y);
             const platform::Color e = expected.Pixel(x, y);
             if (a != e)
-                return ::testing::AssertionFailure()
-                       << "first differing pixel (" << x << ", " << y << "): " << ColourText(a) << ", expected "
-                       << ColourText(e);
+                return ::testing::AssertionFailure() << "first differing pixel (" << x << ", " << y
+                                                     << "): " << ColourText(a) << ", expected " << ColourText(e);
         }
     return ::testing::AssertionSuccess();
 }

@@ -58,12 +58,11 @@ TEST_P(QuietSpellTest, TheNextCueFindsADeviceOpenOrOpensOneAgain) {
     EXPECT_EQ(backend.DeviceCalls().back().kind, Device::Close);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Spells, QuietSpellTest,
-    ::testing::Values(QuietCase{"JustBeforeTheClose", -1, {Device::Open}},
-                      QuietCase{"RightAtTheClose", 0, {Device::Open, Device::Close, Device::Open}},
-                      QuietCase{"LongAfter", 60000, {Device::Open, Device::Close, Device::Open}}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Spells, QuietSpellTest,
+                         ::testing::Values(QuietCase{"JustBeforeTheClose", -1, {Device::Open}},
+                                           QuietCase{"RightAtTheClose", 0, {Device::Open, Device::Close, Device::Open}},
+                                           QuietCase{"LongAfter", 60000, {Device::Open, Device::Close, Device::Open}}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ExerciseTest, ALostDeviceIsOpenedAgainAndAFailureToDoSoIsReportedLikeAMissingFile) {
     Play({1, 0, 0, 0});  // 2 + 1
@@ -77,7 +76,7 @@ TEST_F(ExerciseTest, ALostDeviceIsOpenedAgainAndAFailureToDoSoIsReportedLikeAMis
     ASSERT_EQ(backend.Messages().size(), 1u);
     const std::string& text = backend.Messages()[0].text;
     EXPECT_NE(text.find((folder / "sound" / "0.wav").string()), std::string::npos) << text;
-    EXPECT_NE(text.find("the headset went away"), std::string::npos) << text;
+    EXPECT_NE(text.find("sound output could not be opened"), std::string::npos) << text;
     EXPECT_EQ(RightCues(), 1) << "no cue can start without a device";
     EXPECT_EQ(Stage, 3) << "the exercise goes on to the sum";
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <thread>
 
@@ -86,9 +87,16 @@ void RealProgramTest::TearDown() {
 
 void RealProgramTest::Start(const std::string& file_name, const std::optional<fs::path>& sound,
                             const std::vector<std::string>& env) {
-    program_ = folder_ / "bin" / file_name;
-    fs::copy_file(COUNTUP_PROGRAM, program_, fs::copy_options::overwrite_existing);
-    if (sound) fs::copy(*sound, folder_ / "bin" / "sound", fs::copy_options::recursive);
+    // The package test plays the installed program, started as a desktop starts
+    // it: by its desktop entry's command, looked up in PATH, with its own sound.
+    const char* launch = std::getenv("COUNTUP_LAUNCH");
+    if (launch) {
+        program_ = launch;
+    } else {
+        program_ = folder_ / "bin" / file_name;
+        fs::copy_file(COUNTUP_PROGRAM, program_, fs::copy_options::overwrite_existing);
+        if (sound) fs::copy(*sound, folder_ / "bin" / "sound", fs::copy_options::recursive);
+    }
 
     std::vector<std::string> environment(env);
     for (char** e = environ; *e; ++e) environment.emplace_back(*e);
@@ -101,7 +109,9 @@ void RealProgramTest::Start(const std::string& file_name, const std::optional<fs
     posix_spawn_file_actions_addchdir_np(&actions, "/");
     const std::string path = program_.string();
     char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
-    ASSERT_EQ(posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv, envp.data()), 0);
+    const int spawned = launch ? posix_spawnp(&pid_, path.c_str(), &actions, nullptr, argv, envp.data())
+                               : posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv, envp.data());
+    ASSERT_EQ(spawned, 0) << path;
     posix_spawn_file_actions_destroy(&actions);
     // The task-bar title: the file's name cut at its first full stop, lower case after the first letter.
     std::string title = file_name.substr(0, file_name.find('.'));
@@ -141,8 +151,13 @@ void RealProgramTest::ClickAt(Point client) {
         std::this_thread::sleep_for(kApart - (now - last_click_time_));
     last_click_ = client;
     last_click_time_ = std::chrono::steady_clock::now();
-    ASSERT_TRUE(Xdo("mousemove " + std::to_string(menu_at_.x + client.x) + " " +
-                    std::to_string(menu_at_.y + client.y) + " click 1"));
+    ASSERT_TRUE(Xdo("mousemove " + std::to_string(menu_at_.x + client.x) + " " + std::to_string(menu_at_.y + client.y) +
+                    " click 1"));
+}
+
+fs::path RealProgramTest::SoundFolder() {
+    const char* installed = std::getenv("COUNTUP_LAUNCH_SOUND");
+    return installed ? fs::path(installed) : fs::path(COUNTUP_SOUND_DIR);
 }
 
 void RealProgramTest::OpenSubtraction() {

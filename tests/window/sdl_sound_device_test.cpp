@@ -66,8 +66,7 @@ protected:
     void IdleFor(int ms) {
         const std::int64_t until = backend_->NowMs() + ms;
         platform::Event event;
-        while (backend_->WaitEvent(event, until) == platform::WaitResult::Event) {
-        }
+        while (backend_->WaitEvent(event, until) == platform::WaitResult::Event) {}
     }
 
     std::string file_;

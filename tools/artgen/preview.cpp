@@ -6,9 +6,9 @@
 
 #include "canvas.h"
 #include "catalogue.h"
+#include "counter_cell.h"
 #include "counter_list.h"
 #include "counters.h"
-#include "counter_cell.h"
 #include "font_files.h"
 #include "layout.h"
 #include "lettering.h"
@@ -25,8 +25,8 @@ constexpr double kWindowFontSize = 8 * 96 / 72.0;
 constexpr const char* kSampleCredit =
     "countup  -  pictures: Noto Color Emoji (Google, OFL 1.1)  -  lettering: Andika (SIL, OFL 1.1)";
 
-void WriteText(Canvas& canvas, const OutlineFont& font, const std::string& text, double size, double x,
-               double top, Rgb color) {
+void WriteText(Canvas& canvas, const OutlineFont& font, const std::string& text, double size, double x, double top,
+               Rgb color) {
     cairo_t* cr = canvas.cr();
     cairo_new_path(cr);
     // The top of the text line sits at `top`; the baseline lies about 0.8 em lower.
@@ -56,7 +56,11 @@ const char* StorageText(Storage s) {
 
 void WriteContactSheet(const ArtContext& ctx, const PictureSet& stored, const std::string& path) {
     constexpr int kWidth = 1760, kGap = 16, kLabel = 18;
-    struct Item { int x, y; const CatalogueEntry* e; int factor; };
+    struct Item {
+        int x, y;
+        const CatalogueEntry* e;
+        int factor;
+    };
     std::vector<Item> items;
     int x = kGap, y = kGap, shelf = 0;
     for (const CatalogueEntry& e : kCatalogue) {
@@ -118,10 +122,10 @@ void DrawNumber(Raster& screen, const Raster& strip, int field, int value) {
 struct ExerciseSample {
     const char* file;
     int a, b;
-    int typed;       // how many of the three numbers are already in their fields
-    int counter;     // sheet cell
+    int typed;    // how many of the three numbers are already in their fields
+    int counter;  // sheet cell
     const char* feedback;
-    int reward;      // 1 to 20, or 0 for none
+    int reward;  // 1 to 20, or 0 for none
     int level;
     bool pressedUp;
 };
@@ -141,7 +145,8 @@ void WriteExercise(const PictureSet& stored, const ExerciseSample& s, const std:
         const Raster& r = stored.at("Image" + std::to_string(s.reward));
         // Centred in the reward box, halves rounded to even as the program does.
         auto centre = [](int room) { return room % 2 == 0 || (room / 2) % 2 == 0 ? room / 2 : room / 2 + 1; };
-        screen.Paste(r, kRewardBox.x + centre(kRewardBox.w - r.Width()), kRewardBox.y + centre(kRewardBox.h - r.Height()));
+        screen.Paste(r, kRewardBox.x + centre(kRewardBox.w - r.Width()),
+                     kRewardBox.y + centre(kRewardBox.h - r.Height()));
     }
     Canvas canvas(screen, s.file);
     canvas.WritePng(dir + "/" + s.file);
@@ -170,9 +175,30 @@ void WriteCounterChart(const ArtContext& ctx, const PictureSet& stored, const st
     }
     Canvas canvas(chart, "counters");
     for (int i = 0; i < kSheetColumns * kSheetRows; ++i) {
-        WriteText(canvas, ctx.lettering, kCounterPictures[static_cast<std::size_t>(i)].name, 13,
-                  (i % kSheetColumns) * kCellW + 8, (i / kSheetColumns) * kCellH + 110, kLabelInk);
+        const int column = i % kSheetColumns;
+        const int row = i / kSheetColumns;
+        WriteText(canvas, ctx.lettering, kCounterPictures[static_cast<std::size_t>(i)].name, 13, column * kCellW + 8,
+                  row * kCellH + 110, kLabelInk);
     }
+    canvas.WritePng(path);
+}
+
+// Every counter as the screen shows it, keyed onto both counter panels: the
+// left panel's half of the picture on top, the right panel's below.
+void WriteCountersOnPanels(const PictureSet& stored, const std::string& path) {
+    constexpr int kTile = 56;
+    const Raster& panels = stored.at("Img_zapl");
+    const int grounds[2] = {kCounterPanels.w / 4, kCounterPanels.w * 3 / 4};  // the middle of each panel
+    Raster chart(kSheetColumns * kTile, 2 * kSheetRows * kTile);
+    for (int half = 0; half < 2; ++half) {
+        const Raster tile = panels.Crop(grounds[half] - kTile / 2, (kCounterPanels.h - kTile) / 2, kTile, kTile);
+        for (int i = 0; i < kSheetColumns * kSheetRows; ++i) {
+            const int x = (i % kSheetColumns) * kTile, y = (half * kSheetRows + i / kSheetColumns) * kTile;
+            chart.Paste(tile, x, y);
+            chart.PasteKeyed(ComposeCounter(stored, i), x + (kTile - kCellSize) / 2, y + (kTile - kCellSize) / 2);
+        }
+    }
+    Canvas canvas(chart, "counters on panels");
     canvas.WritePng(path);
 }
 
@@ -190,6 +216,7 @@ void WritePreviews(const ArtContext& ctx, const PictureSet& stored, const std::s
     };
     for (const ExerciseSample& s : samples) WriteExercise(stored, s, dir);
     WriteCounterChart(ctx, stored, dir + "/counters.png");
+    WriteCountersOnPanels(stored, dir + "/counters-on-panels.png");
 }
 
 }  // namespace artgen
