@@ -90,8 +90,12 @@ struct NativeWindow {
     int border_top = 0;
     int border_right = 0;
     int border_bottom = 0;
-    // Set once SDL has no window surface for the screen's colour format.
+    // Draws on the window straight from the layer's pixels: on an X screen of
+    // 24-bit colour, whose pixels are the layer's own, so that no window surface
+    // holds a second copy of them; and wherever SDL has no window surface for the
+    // screen's colour format.
     std::unique_ptr<x11::Painter> painter;
+    bool painter_chosen = false;
 };
 
 class SdlBackend final : public Backend, private WindowDirectory {
@@ -306,6 +310,16 @@ void SdlBackend::SetIcon(WindowHandle window, const Bitmap& icon) {
 
 void SdlBackend::Present(WindowHandle window, const Bitmap& pixels, const Rect& area) {
     NativeWindow& w = Find(window);
+    if (!w.painter_chosen) {
+        w.painter_chosen = true;
+        if (SDL_GetWindowPixelFormat(w.sdl) == SDL_PIXELFORMAT_RGB888) {
+            try {
+                w.painter = x11::Painter::For(w.sdl);
+            } catch (const Error&) {
+                // Not an X window: SDL's window surface serves.
+            }
+        }
+    }
     SDL_Surface* surface = w.painter ? nullptr : SDL_GetWindowSurface(w.sdl);
     if (surface == nullptr || SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
         // SDL has no surface for 10-bit colour, and none it can convert to for a
