@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -96,6 +95,15 @@ std::int16_t FromMuLaw(std::uint8_t u) {
     return static_cast<std::int16_t>((u & 0x80) != 0 ? -magnitude : magnitude);
 }
 
+// The browser build's standard library has no std::bit_cast yet.
+template <typename Float, typename Bits>
+Float FloatOf(Bits bits) {
+    static_assert(sizeof(Float) == sizeof(Bits));
+    Float x{};
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
+}
+
 std::int16_t FromFloat(double x) {
     if (std::isnan(x)) return 0;
     return static_cast<std::int16_t>(std::lrint(std::clamp(x * 32767.0, -32768.0, 32767.0)));
@@ -106,9 +114,9 @@ std::int16_t Sample(const Format& f, const std::uint8_t* p) {
         case kALaw: return FromALaw(*p);
         case kMuLaw: return FromMuLaw(*p);
         case kFloat:
-            if (f.sample_bytes == 4) return FromFloat(std::bit_cast<float>(U32(p)));
-            return FromFloat(std::bit_cast<double>(static_cast<std::uint64_t>(U32(p)) |
-                                                   (static_cast<std::uint64_t>(U32(p + 4)) << 32)));
+            if (f.sample_bytes == 4) return FromFloat(FloatOf<float>(U32(p)));
+            return FromFloat(
+                FloatOf<double>(static_cast<std::uint64_t>(U32(p)) | (static_cast<std::uint64_t>(U32(p + 4)) << 32)));
         default:
             // Integer samples are stored left-justified: the top two bytes are the
             // 16-bit sample, and 8-bit samples alone are unsigned.
