@@ -1,14 +1,14 @@
 #include "platform/sound_file.h"
 
 #include <fcntl.h>
-#include <sndfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <memory>
+#include <limits>
+#include <span>
 #include <utility>
 
 #include "platform/error.h"
@@ -16,11 +16,6 @@
 namespace platform {
 
 namespace {
-
-struct CloseSoundFile {
-    void operator()(SNDFILE* file) const { sf_close(file); }
-};
-using SoundFile = std::unique_ptr<SNDFILE, CloseSoundFile>;
 
 class Descriptor {
 public:
@@ -39,10 +34,6 @@ private:
 };
 
 [[noreturn]] void Fail(const std::string& path, const std::string& reason) { throw SoundFileError(path, reason); }
-
-// Frames read per call, so that memory follows what the file really holds and
-// not what its header claims.
-constexpr sf_count_t kChunkFrames = 4096;
 
 // Plain words for what a path names when it is no regular file. A pipe, a
 // device or a socket may never deliver an end, so none of them is ever read.
@@ -80,51 +71,47 @@ Descriptor OpenRegularFile(const std::string& path) {
     return opened;
 }
 
-}  // namespace
+// The opened file, read from where the decoder left off.
+class FileInput : public ByteInput {
+public:
+    explicit FileInput(int fd) : fd_(fd) {}
 
-std::optional<std::string> CueFormatProblem(int rate, int channels) {
-    if (channels < 1) return std::string("it has no channels");
-    if (channels > kMaxCueChannels) {
-        return "it has " + std::to_string(channels) + " channels, but a sound can have no more than " +
-               std::to_string(kMaxCueChannels);
+    std::size_t Read(std::span<std::uint8_t> into) override {
+        std::size_t done = 0;
+        while (done < into.size()) {
+            const ssize_t n = ::read(fd_, into.data() + done, into.size() - done);
+            if (n == 0) break;
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                throw WavFormatError(std::strerror(errno));
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        return done;
     }
-    if (rate < kMinCueRate || rate > kMaxCueRate) {
-        return "its sample rate is " + std::to_string(rate) + " Hz, but a sound can have " +
-               std::to_string(kMinCueRate) + " to " + std::to_string(kMaxCueRate) + " Hz";
+
+    void Skip(std::uint64_t count) override {
+        // Beyond the end is no fault for a regular file: the next read finds nothing.
+        const auto most = static_cast<std::uint64_t>(std::numeric_limits<off_t>::max() / 2);
+        if (::lseek(fd_, static_cast<off_t>(std::min(count, most)), SEEK_CUR) < 0) {
+            throw WavFormatError(std::strerror(errno));
+        }
     }
-    return std::nullopt;
-}
+
+private:
+    int fd_;
+};
+
+}  // namespace
 
 SoundClip ReadSoundClip(const std::string& path, int max_ms) {
     const Descriptor fd = OpenRegularFile(path);
-
-    SF_INFO info{};
-    // The descriptor stays ours: it is closed after the file, whatever happens.
-    SoundFile file(sf_open_fd(fd.get(), SFM_READ, &info, SF_FALSE));
-    if (!file) Fail(path, sf_strerror(nullptr));
-    if (info.samplerate <= 0 || info.channels <= 0) Fail(path, "it gives no sample rate or no channels");
-    if (auto problem = CueFormatProblem(info.samplerate, info.channels)) Fail(path, *problem);
-
-    SoundClip clip;
-    clip.rate = info.samplerate;
-    clip.channels = info.channels;
-    const auto channels = static_cast<std::size_t>(info.channels);
-    const sf_count_t wanted = max_ms <= 0 ? 0 : sf_count_t{info.samplerate} * max_ms / 1000;
-    sf_count_t frames = 0;
-    while (frames < wanted) {
-        const sf_count_t ask = std::min(kChunkFrames, wanted - frames);
-        clip.samples.resize(static_cast<std::size_t>(frames + ask) * channels);
-        const sf_count_t got =
-            sf_readf_short(file.get(), clip.samples.data() + static_cast<std::size_t>(frames) * channels, ask);
-        if (got > 0) frames += got;
-        if (got < ask) break;
+    FileInput input(fd.get());
+    try {
+        return DecodeWav(input, max_ms);
+    } catch (const WavFormatError& error) {
+        Fail(path, error.what());
     }
-    clip.samples.resize(static_cast<std::size_t>(frames) * channels);
-    if (frames == 0) {
-        if (sf_error(file.get()) != SF_ERR_NO_ERROR) Fail(path, sf_strerror(file.get()));
-        Fail(path, "it holds no sound");
-    }
-    return clip;
 }
 
 }  // namespace platform
