@@ -1,5 +1,11 @@
 #include "platform/sound_file.h"
 
+#ifdef _WIN32
+// The wide-character open: a narrow name would be read in the ANSI code page,
+// and a sound folder under a name with letters outside it would not be found.
+#include <windows.h>
+#define ENABLE_SNDFILE_WINDOWS_PROTOTYPES 1
+#endif
 #include <sndfile.h>
 
 #include <algorithm>
@@ -18,6 +24,19 @@ struct CloseSoundFile {
 };
 using SoundFile = std::unique_ptr<SNDFILE, CloseSoundFile>;
 
+// Paths reach the layer in UTF-8 on every system.
+std::filesystem::path PathOf(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+SNDFILE* OpenForReading(const std::filesystem::path& path, SF_INFO* info) {
+#ifdef _WIN32
+    return sf_wchar_open(path.c_str(), SFM_READ, info);
+#else
+    return sf_open(path.c_str(), SFM_READ, info);
+#endif
+}
+
 [[noreturn]] void Fail(const std::string& path, const std::string& reason) {
     throw Error("cannot read the sound file " + path + ": " + reason);
 }
@@ -32,12 +51,12 @@ SoundClip ReadSoundClip(const std::string& path, int max_ms) {
     // libsndfile opens a folder and then calls it an unknown format, and says
     // little more for a missing file; both deserve plain words.
     std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    const std::filesystem::file_status status = std::filesystem::status(PathOf(path), ec);
     if (status.type() == std::filesystem::file_type::not_found) Fail(path, "there is no such file");
     if (status.type() == std::filesystem::file_type::directory) Fail(path, "it is a folder, not a file");
 
     SF_INFO info{};
-    SoundFile file(sf_open(path.c_str(), SFM_READ, &info));
+    SoundFile file(OpenForReading(PathOf(path), &info));
     if (!file) Fail(path, sf_strerror(nullptr));
     if (info.samplerate <= 0 || info.channels <= 0) Fail(path, "it gives no sample rate or no channels");
 

@@ -101,7 +101,8 @@ for pkg in "$@"; do
   fi
   upstream=${version#*:}
   upstream=${upstream%-*}
-  dest="$work/src/$pkg-$version"
+  # No epoch in the folder's name: a colon upsets make and search paths.
+  dest="$work/src/$pkg-${version#*:}"
   if [ ! -f "$dest/.unpacked" ]; then
     rm -rf "$dest" "$work/download/$pkg"
     mkdir -p "$work/download/$pkg"

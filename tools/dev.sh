@@ -7,7 +7,10 @@
 #                             show it working on a private X server and save
 #                             screenshots in build/screenshots/
 #   bash tools/dev.sh test    setup, then build and run every test twice: in build/
-#                             and with the sanitizers in build-asan/
+#                             and with the sanitizers in build-asan/; then the
+#                             Windows build's tests under Wine, once
+#   bash tools/dev.sh windows setup, then cross-build countup.exe and its zip in
+#                             build-windows/ (tools/windows/)
 #
 # Runs as root (as CI does) or through sudo; never asks anything.
 # COUNTUP_BUILD_DIR names another folder than build/ (for trees shared by several
@@ -26,13 +29,22 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick openbox sox
 )
 
+# The Windows cross build and Wine, for tools/windows/.
+windows_packages=(
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+  wine wine64 nasm dpkg-dev
+)
+
 jobs=2
 
 say() { printf '\n== %s\n' "$*"; }
 
-setup() {
+setup() { install_missing "${packages[@]}"; }
+
+# install_missing <package>...: installs those that are not installed yet.
+install_missing() {
   local missing=() p
-  for p in "${packages[@]}"; do
+  for p in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$p")
     fi
@@ -228,6 +240,29 @@ run() {
   ls -1 "$shots"
 }
 
+# ------------------------------------------------------------------ Windows
+
+windows_dir="$build_dir-windows"
+
+windows() {
+  setup
+  install_missing "${windows_packages[@]}"
+  bash "$root/tools/windows/build.sh" "$build_dir" "$windows_dir"
+  echo
+  echo "The Windows zip is $root/$windows_dir/$(cd "$windows_dir" && ls countup-*-windows-x64.zip)"
+}
+
+# windows_tests <log>: the Windows build's suites under Wine (label windows).
+windows_tests() {
+  local log=$1 status=0
+  say "building and testing for Windows in $windows_dir"
+  install_missing "${windows_packages[@]}"
+  bash "$root/tools/windows/build.sh" "$build_dir" "$windows_dir" || return 1
+  bash "$root/tools/windows/wine-run.sh" --prepare
+  ctest --test-dir "$windows_dir" -L windows --output-on-failure -j"$jobs" 2>&1 | tee "$log" || status=$?
+  return $status
+}
+
 # ------------------------------------------------------------------ tests
 
 # run_ctest <folder> <log>: runs every test of a build; its summary line goes to <log>.
@@ -247,10 +282,12 @@ test_all() {
   if [ $plain -eq 0 ]; then run_ctest "$build_dir" "$logs/build" || plain=1; fi
   configure_and_build "$build_dir-asan" -DCOUNTUP_SANITIZE=ON -DCOUNTUP_BENCH=OFF || asan=1
   if [ $asan -eq 0 ]; then run_ctest "$build_dir-asan" "$logs/asan" || asan=1; fi
+  local win=0
+  windows_tests "$logs/windows" || win=1
 
-  say "summary: $build_dir/ then $build_dir-asan/"
+  say "summary: $build_dir/, $build_dir-asan/, then $windows_dir/"
   local log
-  for log in "$logs/build" "$logs/asan"; do
+  for log in "$logs/build" "$logs/asan" "$logs/windows"; do
     if [ -f "$log" ] && grep -q 'tests passed' "$log"; then
       grep 'tests passed' "$log" | tail -n1
     else
@@ -258,7 +295,7 @@ test_all() {
     fi
   done
   rm -rf "$logs"
-  [ $plain -eq 0 ] && [ $asan -eq 0 ]
+  [ $plain -eq 0 ] && [ $asan -eq 0 ] && [ $win -eq 0 ]
 }
 
 case "${1:-}" in
@@ -266,9 +303,10 @@ case "${1:-}" in
   build) setup; build ;;
   run) run ;;
   test) test_all ;;
+  windows) windows ;;
   demo-session) demo_session ;;  # used by run, inside its X server
   *)
-    echo "usage: bash tools/dev.sh setup|build|run|test" >&2
+    echo "usage: bash tools/dev.sh setup|build|run|test|windows" >&2
     exit 2
     ;;
 esac

@@ -1,7 +1,9 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <SDL.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -17,38 +19,63 @@
 
 #include "platform/error.h"
 #include "platform/sdl/sdl_audio.h"
+#ifdef _WIN32
+#include "platform/sdl/win32_window.h"
+#else
 #include "platform/sdl/x11_window.h"
+#endif
 
 namespace platform {
+
+#ifdef _WIN32
+namespace native = win32;
+#else
+namespace native = x11;
+#endif
 
 namespace {
 
 bool g_backend_alive = false;
 
 // Two presses of one button make a double click when the second comes this soon
-// after the first and this close to it.
-constexpr std::uint32_t kDoubleClickMs = 500;
-constexpr int kDoubleClickSlop = 4;
+// after the first and this close to it. Windows has its own, which a user may have set.
+struct DoubleClickLimits {
+    std::uint32_t time_ms = 500;
+    int slop_x = 4;
+    int slop_y = 4;
+};
+
+DoubleClickLimits SystemDoubleClick() {
+#ifdef _WIN32
+    const native::DoubleClickLimits limits = native::DoubleClick();
+    return {limits.time_ms, limits.slop_x, limits.slop_y};
+#else
+    return {};
+#endif
+}
 
 std::string SdlReason(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
-// Counts quick presses at one spot from the times the X server stamped on them,
+// Counts quick presses at one spot from the times the system stamped on them,
 // so presses made while the program was busy keep their true spacing.
 class ClickCounter {
 public:
-    int Count(const x11::PointerEvent& press) {
+    int Count(const native::PointerEvent& press) {
         const bool follows = count_ > 0 && press.button == last_.button &&
-                             press.time_ms - last_.time_ms <= kDoubleClickMs &&
-                             std::abs(press.x_root - last_.x_root) <= kDoubleClickSlop &&
-                             std::abs(press.y_root - last_.y_root) <= kDoubleClickSlop;
+                             press.time_ms - last_.time_ms <= limits_.time_ms &&
+                             std::abs(press.x_root - last_.x_root) <= limits_.slop_x &&
+                             std::abs(press.y_root - last_.y_root) <= limits_.slop_y;
         count_ = follows ? count_ + 1 : 1;
         last_ = press;
         return count_;
     }
 
+    void SetLimits(const DoubleClickLimits& limits) { limits_ = limits; }
+
 private:
+    DoubleClickLimits limits_;
     int count_ = 0;
-    x11::PointerEvent last_{};
+    native::PointerEvent last_{};
 };
 
 std::optional<MouseButton> ButtonOf(Uint8 sdl_button) {
@@ -167,7 +194,7 @@ private:
 
     ClickCounter click_counter_;
     // The X pointer event whose SDL events come next, and the count if it is a press.
-    std::optional<x11::PointerEvent> x_pointer_;
+    std::optional<native::PointerEvent> x_pointer_;
     // The parts of each window the X server asked to draw since its last Expose event.
     std::map<WindowHandle, Rect> exposed_;
     void NoteExposure(const SDL_SysWMmsg& message);
@@ -195,8 +222,20 @@ SdlBackend::SdlBackend() {
     // The click that activates a window is a click like any other; SDL would
     // drop it when the window manager's focus change comes just before it.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+#ifdef _WIN32
+    // The screens are pictures of fixed size with places to click at fixed
+    // pixels. On a display set to 150 % or 200 % Windows stretches a program
+    // that does not claim to scale itself, so the screens come out the size
+    // every other program has there, not a small box a child must peer at.
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "unaware");
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "0");
+#endif
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error(SdlReason("Cannot start SDL"));
     g_backend_alive = true;
+#ifdef _WIN32
+    native::WatchMessages();
+#endif
+    click_counter_.SetLimits(SystemDoubleClick());
     // The X server's own button events carry the times double clicks are counted from.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     SDL_StartTextInput();
@@ -254,10 +293,10 @@ void SdlBackend::ShowWindow(WindowHandle window, std::optional<Point> place) {
     if ((SDL_GetWindowFlags(w.sdl) & SDL_WINDOW_SHOWN) == 0) {
         // openbox forgets "above" and "skip task bar" when a window is hidden,
         // although SDL still reports them, so they are stated again each time.
-        x11::SetStateForMapping(w.sdl, w.options.on_top, !w.options.taskbar);
+        native::SetStateForMapping(w.sdl, w.options.on_top, !w.options.taskbar);
         if (!w.shown_once && w.options.framed) {
             // Sized before it is mapped, the window never shows at a wrong size.
-            const x11::FrameExtents frame = x11::ExpectedFrame(w.sdl);
+            const native::FrameExtents frame = native::ExpectedFrame(w.sdl);
             w.border_left = frame.left;
             w.border_right = frame.right;
             w.border_top = frame.top;
@@ -414,10 +453,10 @@ Point SdlBackend::ScreenOrigin(WindowHandle window) {
 }
 
 void SdlBackend::NoteExposure(const SDL_SysWMmsg& message) {
-    const std::optional<x11::Exposure> exposure = x11::ExposureOf(message);
+    const std::optional<native::Exposure> exposure = native::ExposureOf(message);
     if (!exposure) return;
-    for (const auto& [handle, native] : windows_) {
-        if (x11::XWindowOf(native.sdl) != exposure->window) continue;
+    for (const auto& [handle, win] : windows_) {
+        if (native::XWindowOf(win.sdl) != exposure->window) continue;
         const Rect part = Rect::FromSize(exposure->x, exposure->y, exposure->width, exposure->height);
         exposed_[handle] = exposed_[handle].Union(part);
         return;
@@ -457,8 +496,8 @@ void SdlBackend::Translate(const SDL_Event& e) {
         case SDL_SYSWMEVENT:
             // SDL reports each X event this way just before the events it makes of it.
             if (e.syswm.msg != nullptr) NoteExposure(*e.syswm.msg);
-            x_pointer_ = e.syswm.msg != nullptr ? x11::PointerOf(*e.syswm.msg) : std::nullopt;
-            if (x_pointer_ && x_pointer_->type == x11::PointerEvent::Type::Press && x_pointer_->button >= 1 &&
+            x_pointer_ = e.syswm.msg != nullptr ? native::PointerOf(*e.syswm.msg) : std::nullopt;
+            if (x_pointer_ && x_pointer_->type == native::PointerEvent::Type::Press && x_pointer_->button >= 1 &&
                 x_pointer_->button <= 3) {
                 x_press_clicks_ = click_counter_.Count(*x_pointer_);
             }
@@ -511,7 +550,7 @@ void SdlBackend::TranslateButton(const SDL_MouseButtonEvent& b) {
     ev.button = *button;
     if (down) {
         // A press that did not come from the X server keeps SDL's own count.
-        const bool from_x = x_pointer_ && x_pointer_->type == x11::PointerEvent::Type::Press &&
+        const bool from_x = x_pointer_ && x_pointer_->type == native::PointerEvent::Type::Press &&
                             x_pointer_->button == b.button;
         ev.clicks = from_x ? x_press_clicks_ : std::max<int>(b.clicks, 1);
     }
@@ -600,6 +639,9 @@ void SdlBackend::ShowMessage(WindowHandle parent, const std::string& title, cons
 }
 
 std::string SdlBackend::ProgramPath() {
+#ifdef _WIN32
+    return native::ProgramPath();
+#else
     std::string path(PATH_MAX, '\0');
     const ssize_t n = readlink("/proc/self/exe", path.data(), path.size());
     if (n > 0 && static_cast<std::size_t>(n) < path.size()) {
@@ -611,6 +653,7 @@ std::string SdlBackend::ProgramPath() {
     std::string folder = base != nullptr ? base : "./";
     SDL_free(base);
     return folder + program_invocation_short_name;
+#endif
 }
 
 }  // namespace

@@ -217,7 +217,7 @@ TEST_P(SoundFaultTest, EachCuePlaysItsSecondOrReportsOnceAndTheExerciseGoesOn) {
     } else {
         ASSERT_EQ(backend.Messages().size(), 3u);  // one for each number completed
         for (const auto& m : backend.Messages())
-            EXPECT_NE(m.text.find((folder / "sound" / "0.wav").string()), std::string::npos) << m.text;
+            EXPECT_NE(m.text.find((folder / "sound" / "0.wav").generic_string()), std::string::npos) << m.text;
     }
     // The next problem comes, and a wrong digit still gets its feedback.
     const std::size_t messages = backend.Messages().size();

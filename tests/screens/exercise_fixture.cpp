@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <numbers>
 #include <string>
 
 #include "menu/mainUnit.h"
@@ -36,7 +37,7 @@ void WriteWav(const std::filesystem::path& path, int frames, int pitch_hz) {
     out.write("data", 4);
     u32(data);
     for (int i = 0; i < frames; ++i)
-        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * pitch_hz * i / kRate))));
+        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(2 * std::numbers::pi * pitch_hz * i / kRate))));
 }
 
 void ExerciseTest::SetUp() {
@@ -46,7 +47,8 @@ void ExerciseTest::SetUp() {
     std::filesystem::create_directories(folder / "sound");
     WriteWav(folder / "sound" / "0.wav", kRightFrames, 880);
     WriteWav(folder / "sound" / "1.wav", kWrongFrames, 220);
-    backend.SetProgramPath((folder / "countup").string());
+    // As the real backends give it, with / between folders on every system.
+    backend.SetProgramPath((folder / "countup").generic_string());
     platform::SetRandom(&random);
     ProgramTest::SetUp();
 }

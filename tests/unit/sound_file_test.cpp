@@ -119,6 +119,22 @@ TEST_F(SoundFileTest, DataCutShortReadsWhatIsThere) {
     EXPECT_EQ(clip.samples, samples);
 }
 
+// Paths come in UTF-8; a folder named with spaces and letters outside ASCII
+// (and outside Windows' ANSI code page) must still be found.
+TEST_F(SoundFileTest, ReadsFromAFolderNamedWithSpacesAndLettersOutsideAscii) {
+    const std::u8string name = u8"Zählen ü Счёт";
+    const fs::path folder = folder_ / name / "sound";
+    fs::create_directories(folder);
+    const std::vector<std::int16_t> samples = Ramp(100, 7);
+    const Bytes bytes = Wav(8000, 1, samples);
+    std::ofstream(folder / "0.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    const std::u8string path = (folder / "0.wav").u8string();
+    EXPECT_EQ(ReadSoundClip(std::string(path.begin(), path.end()), 1000).samples, samples);
+    const std::u8string missing = (folder / "1.wav").u8string();
+    EXPECT_THROW(ReadSoundClip(std::string(missing.begin(), missing.end()), 1000), platform::Error);
+}
+
 TEST_F(SoundFileTest, FailuresNameTheFileAndTheReason) {
     const Bytes valid = Wav(8000, 1, Ramp(100));
     fs::create_directory(folder_ / "sound");

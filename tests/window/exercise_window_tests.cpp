@@ -256,5 +256,49 @@ TEST_F(ExerciseProgramTest, TheRightCueSendsTheSoundFileToTheDevice) {
     EXPECT_TRUE(std::equal(first, cue.end(), start)) << "the device got other samples than the file holds";
 }
 
+// Presses made while a cue holds the program count by when they were made, not
+// by when the program gets to them: two presses 800 ms apart are two digits,
+// a quick pair is one digit and its double click. Every digit here is a wrong
+// 0, so the wrong cues the device plays count the digits entered.
+TEST_F(ExerciseProgramTest, PressesMadeDuringACueCountByTheirOwnTimes) {
+    const std::string out = TempPath("cues.raw");
+    StartWithSound({"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + out});
+    Play();
+    ReadProblem();
+    ASSERT_GE(a_, 1);
+
+    Digit(0);  // its cue holds the program for a second
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(Xdo("click 1 sleep 0.8 click 1"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(3500));  // both cues they bring
+    Digit(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(Xdo("click --repeat 2 --delay 80 1"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    ClickAt(MiddleOf(layout::kClose));
+    ClickAt(MiddleOf(menu_layout::kExit));
+    ASSERT_TRUE(WaitExit(5000).has_value());
+
+    auto read = [](const std::string& path, std::size_t skip) {
+        std::ifstream in(path, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(skip));
+        std::vector<std::int16_t> samples;
+        std::int16_t s = 0;
+        while (in.read(reinterpret_cast<char*>(&s), 2)) samples.push_back(s);
+        return samples;
+    };
+    const std::vector<std::int16_t> cue = read(std::string(COUNTUP_SOUND_DIR) + "/1.wav", 44);
+    const std::vector<std::int16_t> heard = read(out, 0);
+    std::remove(out.c_str());
+    const auto first = std::find_if(cue.begin(), cue.end(), [](std::int16_t v) { return v != 0; });
+    ASSERT_GE(cue.end() - first, 512);
+    int cues = 0;
+    for (auto at = heard.begin();
+         (at = std::search(at, heard.end(), first, first + 512)) != heard.end(); at += 512)
+        ++cues;
+    // 1 + 2 (the slow pair) + 1 + 1 (the quick pair's first press).
+    EXPECT_EQ(cues, 5) << "4: the slow pair was taken for a double click; 6: the quick pair for two clicks";
+}
+
 }  // namespace
 }  // namespace window_test

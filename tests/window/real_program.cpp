@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <thread>
 
@@ -21,6 +22,15 @@ namespace fs = std::filesystem;
 using platform::Point;
 using platform::Rect;
 using platform::Size;
+
+namespace {
+
+const char* WindowsProgram() { return std::getenv("COUNTUP_WINDOWS_PROGRAM"); }
+const char* WindowsLauncher() { return std::getenv("COUNTUP_WINDOWS_LAUNCHER"); }
+
+}  // namespace
+
+bool UnderWine() { return WindowsProgram() != nullptr && WindowsLauncher() != nullptr; }
 
 platform::Bitmap ExpectedMenu(int mode) {
     using platform::DrawMode;
@@ -68,7 +78,10 @@ std::optional<Geometry> WindowGeometry(unsigned long id) {
 }
 
 void RealProgramTest::SetUp() {
-    folder_ = fs::temp_directory_path() / ("countup-program-" + std::to_string(getpid()));
+    // Windows reads a narrow path in its ANSI code page, where such a name
+    // breaks unless the program asks for wide-character paths.
+    const std::string name = UnderWine() ? "countup Zählen ü " : "countup-program-";
+    folder_ = fs::temp_directory_path() / (name + std::to_string(getpid()));
     fs::create_directories(folder_ / "bin");
     const Shot shot = ScreenShot();
     screen_ = Size{shot.width, shot.height};
@@ -86,8 +99,9 @@ void RealProgramTest::TearDown() {
 
 void RealProgramTest::Start(const std::string& file_name, const std::optional<fs::path>& sound,
                             const std::vector<std::string>& env) {
-    program_ = folder_ / "bin" / file_name;
-    fs::copy_file(COUNTUP_PROGRAM, program_, fs::copy_options::overwrite_existing);
+    // Windows starts only files whose name ends in .exe.
+    program_ = folder_ / "bin" / (UnderWine() && !file_name.ends_with(".exe") ? file_name + ".exe" : file_name);
+    fs::copy_file(UnderWine() ? WindowsProgram() : COUNTUP_PROGRAM, program_, fs::copy_options::overwrite_existing);
     if (sound) fs::copy(*sound, folder_ / "bin" / "sound", fs::copy_options::recursive);
 
     std::vector<std::string> environment(env);
@@ -100,8 +114,13 @@ void RealProgramTest::Start(const std::string& file_name, const std::optional<fs
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, "/");
     const std::string path = program_.string();
-    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
-    ASSERT_EQ(posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv, envp.data()), 0);
+    std::vector<std::string> args;
+    if (UnderWine()) args.emplace_back(WindowsLauncher());
+    args.push_back(path);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ASSERT_EQ(posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
     posix_spawn_file_actions_destroy(&actions);
     // The task-bar title: the file's name cut at its first full stop, lower case after the first letter.
     std::string title = file_name.substr(0, file_name.find('.'));

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The native build's real-program window tests, playing countup.exe under Wine
+# on a private X server with openbox (without a window manager Wine keeps no
+# window on top and takes seconds to end a program).
+#
+#   tools/windows/window-tests.sh <native window test program> <countup.exe> [gtest arguments...]
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+tests=$1
+program=$2
+shift 2
+
+# Wine's desktop process belongs to the X display it first met; a server left
+# from an earlier session would keep it on a display that is gone.
+"$here/wine-run.sh" --prepare
+WINEPREFIX=${COUNTUP_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/countup/windows/wine-prefix} wineserver -k 2>/dev/null || true
+
+status=0
+COUNTUP_WINDOWS_PROGRAM=$program COUNTUP_WINDOWS_LAUNCHER="$here/wine-run.sh" \
+  "$here/../xvfb-session.sh" --wm -- "$tests" "$@" || status=$?
+WINEPREFIX=${COUNTUP_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/countup/windows/wine-prefix} wineserver -k 2>/dev/null || true
+exit $status
