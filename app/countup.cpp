@@ -3,7 +3,7 @@
 #include <exception>
 #include <span>
 
-#include "app/Unitminus.h"
+#include "minus/Unitminus.h"
 #include "assets/Unitimage.h"
 #include "assets/Unitpicture.h"
 #include "exercise/Unitplus.h"
@@ -35,8 +35,7 @@ int RunApplication(platform::Backend& backend, void (*create_windows)(platform::
     try {
         create_windows(app);
     } catch (const std::exception& error) {
-        app.ShowException(error);
-        return 1;
+        return app.Fail(error);
     }
     return app.Run();
 }

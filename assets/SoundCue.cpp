@@ -7,10 +7,9 @@ std::string ProgramFolder(const std::string& program_path) {
     return slash == std::string::npos ? std::string() : program_path.substr(0, slash + 1);
 }
 
-void PlayCue(platform::MediaPlayer& player, const std::string& relative_name) {
-    platform::Application& app = player.App();
+void PlayCue(platform::Application& app, platform::MediaPlayer& player, const std::string& relative_name) {
     // From the program's own folder, so the current folder never matters.
-    player.FileName = ProgramFolder(app.GetBackend().ProgramPath()) + relative_name;
+    player.FileName = ProgramFolder(app.ExeName()) + relative_name;
     player.Open();
     player.Play();
     app.Wait(kCueMs);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/application.h"
 #include "platform/media_player.h"
 
 // The relative names of the two cues.
@@ -14,8 +15,10 @@ inline const std::string kWrongCue = "sound/1.wav";
 std::string ProgramFolder(const std::string& program_path);
 
 // Plays the cue `relative_name` (resolved against the program's folder, never the
-// current folder) on `player` and returns 1000 ms after it started. Throws
+// current folder) on `player` and returns 1000 ms after it started, the loop of
+// `app` holding meanwhile. Throws
 // platform::Error, naming the file, when the file cannot be opened.
-void PlayCue(platform::MediaPlayer& player, const std::string& relative_name);
+void PlayCue(platform::Application& app, platform::MediaPlayer& player, const std::string& relative_name);
 
-inline constexpr int kCueMs = 1000;
+// A cue is heard, and the exercise waits, for as long as the player reads of a file.
+inline constexpr int kCueMs = platform::MediaPlayer::kMaxClipMs;

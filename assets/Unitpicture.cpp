@@ -7,13 +7,6 @@
 
 TFormPicture* FormPicture = nullptr;
 
-namespace {
-
-// Image1 to Image20, in the order solved problems show them.
-constexpr int kRewardCount = 20;
-
-}  // namespace
-
 TFormPicture::TFormPicture(platform::Application& app) : Form(app, platform::FormKind::Holder) {
     items_.reserve(kRewardCount);
     for (int number = 1; number <= kRewardCount; ++number)

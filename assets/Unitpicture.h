@@ -7,6 +7,9 @@
 #include "platform/form.h"
 #include "platform/picture.h"
 
+// Image1 to Image20: a solved sum shows the next, and after the last the first again.
+inline constexpr int kRewardCount = 20;
+
 class TFormPicture : public platform::Form {
 public:
     explicit TFormPicture(platform::Application& app);

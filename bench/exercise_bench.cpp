@@ -35,7 +35,6 @@ BENCHMARK(BM_NewProblem)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 void BM_PaintExerciseScreen(benchmark::State& state) {
     Program program;
     for (auto _ : state) {
-        FormPlus->Canvas().ResetClip();
         FormPlus->FormPaint();
     }
 }

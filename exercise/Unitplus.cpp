@@ -29,8 +29,8 @@ void ResetExerciseState() {
 }
 
 TFormPlus* FormPlus = nullptr;
-platform::Bitmap* DigitGlyph = nullptr;
-platform::Bitmap* SavedStrip = nullptr;
+std::unique_ptr<platform::Bitmap> DigitGlyph;
+std::unique_ptr<platform::Bitmap> SavedStrip;
 
 namespace {
 
@@ -43,12 +43,8 @@ TFormPlus::TFormPlus(platform::Application& app)
     Place(ImgClose, layout::kClose);
     Place(Imglev_up, layout::kLevelUp);
     Place(Imglev_dn, layout::kLevelDown);
-    platform::HotZone* upper[5] = {&Img_1, &Img_2, &Img_3, &Img_4, &Img_5};
-    platform::HotZone* lower[5] = {&Img_6, &Img_7, &Img_8, &Img_9, &Img_0};
-    for (int i = 0; i < 5; ++i) {
-        upper[i]->SetBounds(layout::kDigitColumns[i], layout::kDigitUpperRow, layout::kDigitWidth, layout::kDigitHeight);
-        lower[i]->SetBounds(layout::kDigitColumns[i], layout::kDigitLowerRow, layout::kDigitWidth, layout::kDigitHeight);
-    }
+    platform::HotZone* digits[10] = {&Img_0, &Img_1, &Img_2, &Img_3, &Img_4, &Img_5, &Img_6, &Img_7, &Img_8, &Img_9};
+    for (int d = 0; d < 10; ++d) Place(*digits[d], layout::DigitButton(d));
     for (platform::HotZone* zone : {&ImgClose, &Imglev_up, &Imglev_dn, &Img_1, &Img_2, &Img_3, &Img_4, &Img_5, &Img_6,
                                     &Img_7, &Img_8, &Img_9, &Img_0})
         AddZone(*zone);
@@ -76,9 +72,9 @@ TFormPlus::TFormPlus(platform::Application& app)
 void TFormPlus::FormCreate() {
     SetClientSize(layout::kScreenWidth, layout::kScreenHeight);
     ImgClose.SetPosition(layout::kClose.left, layout::kClose.top);
-    DigitGlyph = new platform::Bitmap(layout::kGlyphWidth, layout::kGlyphHeight);
+    DigitGlyph = std::make_unique<platform::Bitmap>(layout::kGlyphWidth, layout::kGlyphHeight);
     DigitGlyph->SetMode(platform::DrawMode::Keyed);
-    SavedStrip = new platform::Bitmap(layout::kStrip.Width(), layout::kStrip.Height());
+    SavedStrip = std::make_unique<platform::Bitmap>(layout::kStrip.Width(), layout::kStrip.Height());
 }
 
 void TFormPlus::FormPaint() {
@@ -89,23 +85,21 @@ void TFormPlus::FormPaint() {
 }
 
 void TFormPlus::FormDestroy() {
-    delete DigitGlyph;
-    DigitGlyph = nullptr;
-    delete SavedStrip;
-    SavedStrip = nullptr;
+    DigitGlyph.reset();
+    SavedStrip.reset();
 }
 
 void TFormPlus::ImgCloseClick() { Close(); }
 
 void TFormPlus::Imglev_upClick() {
     Level = Level + 1;
-    if (Level == 4) Level = 1;
+    if (Level == kLastLevel + 1) Level = kFirstLevel;
     DrawLevelBadge();
 }
 
 void TFormPlus::Imglev_dnClick() {
     Level = Level - 1;
-    if (Level == 0) Level = 3;
+    if (Level == kFirstLevel - 1) Level = kLastLevel;
     DrawLevelBadge();
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,9 @@
 
 // --- the exercise state ---
 extern std::int32_t Level;      // 1, 2, 3: sums up to 5, 10, 20
+// The levels the arrows step through, the next after the last being the first.
+inline constexpr std::int32_t kFirstLevel = 1;
+inline constexpr std::int32_t kLastLevel = 3;
 extern std::int32_t Stage;      // 1 to 5, see above
 extern std::int32_t DigitPos;   // 1-based place of the next digit in the current field
 extern std::string TargetText;  // the number the current field expects, as decimal text
@@ -78,8 +82,8 @@ public:
 extern TFormPlus* FormPlus;
 
 // Scratch bitmaps owned by the screen from its creation to its destruction.
-extern platform::Bitmap* DigitGlyph;  // 18 x 27, keyed: one cell of the digit strip
-extern platform::Bitmap* SavedStrip;  // 440 x 332: the background around the reward box
+extern std::unique_ptr<platform::Bitmap> DigitGlyph;  // 18 x 27, keyed: one cell of the digit strip
+extern std::unique_ptr<platform::Bitmap> SavedStrip;  // 440 x 332: the background around the reward box
 
 // --- the routines ---
 void NewProblem();

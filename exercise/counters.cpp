@@ -10,8 +10,8 @@ constexpr int kSheetRows = 8;
 
 // Counter k (1 to 10) of a group, relative to the group's left edge and row top.
 platform::Point CounterOffset(int k) {
-    if (k <= 5) return {layout::kCounterStep * (k - 1), 0};
-    return {layout::kSecondRowShift + layout::kCounterStep * (k - 6), layout::kCounterStep};
+    if (k <= layout::kCountersPerRow) return {layout::kCounterStep * (k - 1), 0};
+    return {layout::kSecondRowShift + layout::kCounterStep * (k - 1 - layout::kCountersPerRow), layout::kCounterStep};
 }
 
 void DrawGroup(platform::Bitmap& screen, const platform::Bitmap& counter, int count, int left, int top) {

@@ -9,13 +9,11 @@
 
 namespace {
 
-constexpr int kRewardCount = 20;
-
 // A cue that cannot be played is reported, and the feedback goes on without its
 // sound: a missing sound file must never leave a child stuck on a solved sum.
 void PlayCueOrReport(const std::string& cue) {
     try {
-        PlayCue(FormPlus->MediaPlayer1, cue);
+        PlayCue(FormPlus->App(), FormPlus->MediaPlayer1, cue);
     } catch (const std::exception& error) {
         FormPlus->App().ShowException(error);
     }

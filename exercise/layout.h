@@ -1,5 +1,6 @@
 // Where things stand on the 800 x 600 exercise screen. The background picture
-// paints every button and field at exactly these places.
+// paints every button and field at exactly these places: the generator draws
+// them from this file, and the art tests check the pictures against it.
 #pragma once
 
 #include "platform/geometry.h"
@@ -19,6 +20,14 @@ inline constexpr int kDigitColumns[5] = {51, 107, 163, 219, 275};
 inline constexpr int kDigitUpperRow = 245;  // 1 to 5
 inline constexpr int kDigitLowerRow = 301;  // 6 to 9, then 0
 
+// The button of digit d: 1 to 5 on the upper row, 6 to 9 and then 0 below.
+constexpr platform::Rect DigitButton(int d) {
+    const int slot = (d + 9) % 10;
+    return platform::Rect::FromSize(kDigitColumns[slot % 5], slot < 5 ? kDigitUpperRow : kDigitLowerRow, kDigitWidth,
+                                    kDigitHeight);
+}
+static_assert(DigitButton(1).left == 51 && DigitButton(0).left == 275 && DigitButton(0).top == kDigitLowerRow);
+
 // The level badge and the picture holder that measures a reward.
 inline constexpr platform::Point kBadgeAt{258, 504};
 inline constexpr platform::Point kImageHolderAt{104, 120};
@@ -36,6 +45,7 @@ inline constexpr platform::Rect kStrip{330, 158, 770, 490};
 // Counters: group A from x 60, group B from x 390; five to a row, 55 apart; a
 // second row 55 lower and 5 to the right, so the rows do not look like a grid.
 inline constexpr int kCounterSize = 50;
+inline constexpr int kCountersPerRow = 5;
 inline constexpr int kCounterStep = 55;
 inline constexpr int kGroupALeft = 60;
 inline constexpr int kGroupBLeft = 390;

@@ -28,8 +28,8 @@ void NewProblem() {
             break;
     }
     Sum = OperandA + OperandB;
-    RowTopA = OperandA < 6 ? layout::kOneRowTop : layout::kTwoRowsTop;
-    RowTopB = OperandB < 6 ? layout::kOneRowTop : layout::kTwoRowsTop;
+    RowTopA = OperandA <= layout::kCountersPerRow ? layout::kOneRowTop : layout::kTwoRowsTop;
+    RowTopB = OperandB <= layout::kCountersPerRow ? layout::kOneRowTop : layout::kTwoRowsTop;
 
     DrawCounters();
 

@@ -1,6 +1,6 @@
 #include "menu/mainUnit.h"
 
-#include "app/Unitminus.h"
+#include "minus/Unitminus.h"
 #include "assets/Unitimage.h"
 #include "exercise/Unitplus.h"
 #include "menu/menu_layout.h"

@@ -1,5 +1,6 @@
 // Where things stand on the 800 x 600 main menu. The background picture paints
-// every button at exactly these places.
+// every button at exactly these places: the generator draws them from this file,
+// and the art tests check the picture against it.
 #pragma once
 
 #include <string_view>

@@ -1,34 +1,40 @@
 #include "platform/application.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/timer.h"
 
 namespace platform {
 
 Application::Application(Backend& backend)
-    : backend_(backend), title_(TitleFromProgramPath(backend.ProgramPath())) {}
+    : backend_(backend), exe_name_(backend.ProgramPath()), title_(TitleFromProgramPath(exe_name_)) {}
 
 Application::~Application() { DestroyForms(); }
 
-void Application::Adopt(Form* form, std::function<void()> forget) {
-    forms_.push_back(form);
+void Application::Adopt(std::unique_ptr<Form> form, std::function<void()> forget) {
+    forms_.push_back(std::move(form));
     forget_.push_back(std::move(forget));
 }
 
+std::vector<Form*> Application::Forms() const {
+    std::vector<Form*> forms;
+    for (const auto& form : forms_) forms.push_back(form.get());
+    return forms;
+}
+
 void Application::DestroyForms() {
-    for (Form* form : forms_) form->Hide();
+    for (const auto& form : forms_) form->Hide();
     // The last created goes first, so a window may rely on the ones made before it.
     while (!forms_.empty()) {
-        Form* form = forms_.back();
+        Form* form = forms_.back().get();
         Guarded([form] { form->FormDestroy(); });
         forget_.back()();
-        forms_.pop_back();
         forget_.pop_back();
         std::erase(stacking_, form);
         if (active_ == form) active_ = nullptr;
         if (hand_form_ == form) hand_form_ = nullptr;
-        delete form;
+        forms_.pop_back();
     }
 }
 
@@ -49,8 +55,8 @@ void Application::RemoveTimer(Timer* timer) { std::erase(timers_, timer); }
 
 Form* Application::FormOf(WindowHandle handle) const {
     if (handle == kNoWindow) return nullptr;
-    for (Form* form : forms_)
-        if (form->Handle() == handle) return form;
+    for (const auto& form : forms_)
+        if (form->Handle() == handle) return form.get();
     return nullptr;
 }
 
@@ -66,7 +72,8 @@ void Application::Guarded(F&& handler) {
 void Application::ShowException(const std::exception& error) { ShowMessage(error.what()); }
 
 void Application::ShowMessage(const std::string& text) {
-    PresentAll();
+    // After a failure the screen may be what failed; the box goes up without it.
+    if (!failed_) PresentAll();
     Form* parent = active_ ? active_ : MainForm();
     backend_.ShowMessage(parent ? parent->Handle() : kNoWindow, title_, text);
 }
@@ -76,11 +83,27 @@ void Application::ShowMainForm() {
 }
 
 int Application::Run() {
-    ShowMainForm();
-    while (!terminated_ && Turn(std::nullopt)) {
+    try {
+        ShowMainForm();
+        while (!terminated_ && Turn(std::nullopt)) {
+        }
+    } catch (const std::exception& error) {
+        return Fail(error);
     }
     DestroyForms();
     return 0;
+}
+
+int Application::Fail(const std::exception& error) noexcept {
+    terminated_ = true;
+    failed_ = true;
+    try {
+        Form* parent = active_ ? active_ : MainForm();
+        backend_.ShowMessage(parent ? parent->Handle() : kNoWindow, title_, error.what());
+    } catch (const std::exception& box_error) {
+        std::fprintf(stderr, "%s: %s (%s)\n", title_.c_str(), error.what(), box_error.what());
+    }
+    return 1;
 }
 
 void Application::ProcessMessages() { Turn(backend_.NowMs()); }
@@ -163,7 +186,7 @@ void Application::Dispatch(const Event& event) {
 }
 
 void Application::PaintAll() {
-    for (Form* form : forms_) Guarded([form] { form->Paint(); });
+    for (const auto& form : forms_) Guarded([&form] { form->Paint(); });
 }
 
 void Application::FireDueTimers() {
@@ -179,7 +202,7 @@ void Application::FireDueTimers() {
 }
 
 void Application::PresentAll() {
-    for (Form* form : forms_) form->Present();
+    for (const auto& form : forms_) form->Present();
 }
 
 void Application::Wait(int ms) {

@@ -6,12 +6,15 @@
 // what was drawn to the screen. So a paint always comes before a timer tick, and
 // input that arrives while a handler holds the thread is handled afterwards, in order.
 //
-// A failure inside a handler is shown in a message box and the loop goes on.
+// A failure inside a handler is shown in a message box and the loop goes on. A
+// failure anywhere else (start-up, showing the pixels, waiting for input) ends
+// the program through Fail: its text in a message box, then exit code 1.
 #pragma once
 
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,21 +39,29 @@ public:
     // its creation handler. The first window created is the main window.
     template <class T>
     void CreateForm(T*& reference) {
-        T* form = new T(*this);
-        reference = form;
-        Adopt(form, [&reference] { reference = nullptr; });
-        form->FormCreate();
+        auto form = std::make_unique<T>(*this);
+        reference = form.get();
+        Adopt(std::move(form), [&reference] { reference = nullptr; });
+        reference->FormCreate();
     }
 
-    Form* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
+    Form* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
     Form* ActiveForm() const { return active_; }
-    const std::vector<Form*>& Forms() const { return forms_; }
+    // The windows in the order they were created.
+    std::vector<Form*> Forms() const;
     // The title of the program's task-bar entry and of its message boxes.
     const std::string& Title() const { return title_; }
+    // The full path of the running program file, as the system reported it at start.
+    const std::string& ExeName() const { return exe_name_; }
 
     // Shows the main window, runs the loop until it is closed, then destroys the
-    // windows (the last created first). Returns the exit code.
+    // windows (the last created first). Returns the exit code: 0, or what Fail
+    // returns when something outside a handler failed.
     int Run();
+    // The end of every failure no handler caught: the error's text in a message
+    // box, then the exit code to end with (1). Draws nothing first, since drawing
+    // may be what failed; a box that cannot open leaves the text on stderr.
+    int Fail(const std::exception& error) noexcept;
 
     // Pieces of Run, for tests that drive the loop step by step.
     void ShowMainForm();
@@ -76,7 +87,7 @@ public:
 private:
     friend class Form;
     friend class Timer;
-    void Adopt(Form* form, std::function<void()> forget);
+    void Adopt(std::unique_ptr<Form> form, std::function<void()> forget);
     void Activate(Form* form);
     void FormHidden(Form* form);
     void AddTimer(Timer* timer);
@@ -91,8 +102,9 @@ private:
     void Guarded(F&& handler);
 
     Backend& backend_;
+    std::string exe_name_;
     std::string title_;
-    std::vector<Form*> forms_;
+    std::vector<std::unique_ptr<Form>> forms_;
     std::vector<std::function<void()>> forget_;  // clears each window's program-wide reference
     std::vector<Form*> stacking_;                // shown windows, the front one last
     std::vector<Timer*> timers_;
@@ -100,6 +112,7 @@ private:
     Form* hand_form_ = nullptr;
     bool hand_cursor_ = false;
     bool terminated_ = false;
+    bool failed_ = false;
 };
 
 }  // namespace platform

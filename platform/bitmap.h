@@ -52,6 +52,8 @@ public:
     void Draw(int x, int y, const Bitmap& src, DrawMode mode);
     void Draw(int x, int y, const Bitmap& src) { Draw(x, y, src, src.Mode()); }
 
+    // Drawing outside the clip changes nothing. Narrow it with a ClipScope, which
+    // puts it back however the drawing ends.
     Rect Clip() const { return clip_; }
     void SetClip(const Rect& clip) { clip_ = clip.Intersect(Bounds()); }
     void ResetClip() { clip_ = Bounds(); }
@@ -70,12 +72,29 @@ public:
     }
 
 private:
+    friend class ClipScope;
     int width_ = 0;
     int height_ = 0;
     DrawMode mode_ = DrawMode::Opaque;
     Rect clip_{};
     Rect dirty_{};
     std::vector<std::uint32_t> words_;
+};
+
+// Narrows a bitmap's clip to `area` for the scope's lifetime (never widens it,
+// so scopes nest) and then restores the clip it had, also when a handler throws.
+class ClipScope {
+public:
+    ClipScope(Bitmap& bitmap, const Rect& area) : bitmap_(bitmap), saved_(bitmap.clip_) {
+        bitmap_.clip_ = saved_.Intersect(area);
+    }
+    ~ClipScope() { bitmap_.clip_ = saved_; }
+    ClipScope(const ClipScope&) = delete;
+    ClipScope& operator=(const ClipScope&) = delete;
+
+private:
+    Bitmap& bitmap_;
+    Rect saved_;
 };
 
 }  // namespace platform

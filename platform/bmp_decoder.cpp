@@ -18,6 +18,19 @@ constexpr std::uint32_t kInfoHeaderSize = 40;
 constexpr std::array<std::uint32_t, 4> kLongerInfoHeaderSizes{52, 56, 108, 124};
 constexpr std::uint32_t kUncompressed = 0;
 
+// Where the fields the decoder reads lie, counted from the start of the file:
+// the file header's, then the information header's that follows it.
+namespace field {
+constexpr std::size_t kDataOffset = 10;
+constexpr std::size_t kInfoHeaderSize = kFileHeaderSize;
+constexpr std::size_t kWidth = kFileHeaderSize + 4;
+constexpr std::size_t kHeight = kFileHeaderSize + 8;
+constexpr std::size_t kPlanes = kFileHeaderSize + 12;
+constexpr std::size_t kBitsPerPixel = kFileHeaderSize + 14;
+constexpr std::size_t kCompression = kFileHeaderSize + 16;
+constexpr std::size_t kColoursUsed = kFileHeaderSize + 32;
+}  // namespace field
+
 // Every read is at an offset the caller has already checked against the size.
 class LittleEndian {
 public:
@@ -57,7 +70,7 @@ Layout ReadLayout(std::span<const std::uint8_t> bytes) {
     if (size < kFileHeaderSize + 4) throw Error("BMP file is cut short inside its headers");
     const LittleEndian in(bytes);
 
-    const std::uint32_t header_size = in.U32(kFileHeaderSize);
+    const std::uint32_t header_size = in.U32(field::kInfoHeaderSize);
     bool known = header_size == kInfoHeaderSize;
     for (std::uint32_t longer : kLongerInfoHeaderSizes) known = known || header_size == longer;
     if (!known)
@@ -66,12 +79,12 @@ Layout ReadLayout(std::span<const std::uint8_t> bytes) {
     if (size < kFileHeaderSize + header_size) throw Error("BMP file is cut short inside its headers");
 
     Layout l;
-    const std::int32_t width = in.I32(18);
-    const std::int32_t stored_height = in.I32(22);
-    const std::uint16_t planes = in.U16(26);
-    l.bits = in.U16(28);
-    const std::uint32_t compression = in.U32(30);
-    const std::uint32_t colours_used = in.U32(46);
+    const std::int32_t width = in.I32(field::kWidth);
+    const std::int32_t stored_height = in.I32(field::kHeight);
+    const std::uint16_t planes = in.U16(field::kPlanes);
+    l.bits = in.U16(field::kBitsPerPixel);
+    const std::uint32_t compression = in.U32(field::kCompression);
+    const std::uint32_t colours_used = in.U32(field::kColoursUsed);
 
     if (planes != 1) throw Error("BMP has " + Num(planes) + " colour planes instead of 1");
     if (l.bits != 1 && l.bits != 4 && l.bits != 8 && l.bits != 24)
@@ -102,7 +115,7 @@ Layout ReadLayout(std::span<const std::uint8_t> bytes) {
     const std::size_t palette_end = l.palette_at + std::size_t{4} * l.palette_count;
     if (palette_end > size) throw Error("BMP palette runs past the end of the file");
 
-    const std::uint32_t data_at = in.U32(10);
+    const std::uint32_t data_at = in.U32(field::kDataOffset);
     if (data_at < palette_end || data_at > size)
         throw Error("BMP has an invalid data offset (" + Num(data_at) + ")");
     l.data_at = data_at;

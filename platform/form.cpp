@@ -94,13 +94,8 @@ void Form::Paint() {
     if (!visible_ || invalid_.Empty()) return;
     const Rect area = invalid_;
     invalid_ = Rect{};
-    canvas_.ResetClip();
     canvas_.Fill(area, kButtonFace);
-    canvas_.SetClip(area);
-    struct ClipReset {
-        Bitmap& canvas;
-        ~ClipReset() { canvas.ResetClip(); }
-    } reset{canvas_};
+    const ClipScope clip(canvas_, area);
     FormPaint();
 }
 

@@ -26,7 +26,6 @@ public:
     // Stops the sound and releases the file. Never throws.
     void Close();
     bool IsOpen() const { return open_; }
-    Application& App() { return app_; }
 
     // How much of a file a cue reads at most.
     static constexpr int kMaxClipMs = 1000;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 
 #include "platform/error.h"
 
@@ -38,7 +39,7 @@ RandomSource& Random() {
     return g_replacement != nullptr ? *g_replacement : standard;
 }
 
-void SetRandom(RandomSource* source) { g_replacement = source; }
+RandomSource* SetRandom(RandomSource* source) { return std::exchange(g_replacement, source); }
 
 std::uint64_t TimeOfDaySeed() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();

@@ -30,8 +30,23 @@ private:
 
 // The generator the program draws from; a TwisterRandom unless replaced.
 RandomSource& Random();
-// Puts `source` in place of the generator (nullptr restores the default one).
-void SetRandom(RandomSource* source);
+// Puts `source` in place of the generator (nullptr restores the default one)
+// and returns the one it replaced (nullptr for the default one).
+RandomSource* SetRandom(RandomSource* source);
+
+// `source` in place of the generator for the guard's lifetime; the generator
+// before it comes back however the scope ends, so a failed test never leaves a
+// destroyed source behind for the next one.
+class ScopedRandom {
+public:
+    explicit ScopedRandom(RandomSource& source) : previous_(SetRandom(&source)) {}
+    ~ScopedRandom() { SetRandom(previous_); }
+    ScopedRandom(const ScopedRandom&) = delete;
+    ScopedRandom& operator=(const ScopedRandom&) = delete;
+
+private:
+    RandomSource* previous_;
+};
 
 // A seed taken from the time of day, finer than a second.
 std::uint64_t TimeOfDaySeed();

@@ -1,7 +1,6 @@
 #include "platform/headless/headless_backend.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "platform/error.h"
 
@@ -76,6 +75,7 @@ Size HeadlessBackend::OuterSize(WindowHandle window) {
 void HeadlessBackend::SetIcon(WindowHandle window, const Bitmap& icon) { Mutable(window).icon = icon; }
 
 void HeadlessBackend::Present(WindowHandle window, const Bitmap& pixels, const Rect& area) {
+    if (present_failure_) throw Error(*present_failure_);
     WindowState& w = Mutable(window);
     const Rect part = area.Intersect(pixels.Bounds()).Intersect(w.screen.Bounds());
     for (int y = part.top; y < part.bottom; ++y)
@@ -94,13 +94,10 @@ void HeadlessBackend::Post(Event event, std::optional<std::int64_t> at) {
 void HeadlessBackend::PostMouseDown(WindowHandle window, Point pos, MouseButton button,
                                     std::optional<std::int64_t> at) {
     const std::int64_t when = at.value_or(now_);
-    const bool follows = last_press_.clicks > 0 && last_press_.window == window &&
-                         last_press_.button == button && when - last_press_.at <= kDoubleClickMs &&
-                         std::abs(pos.x - last_press_.pos.x) <= kDoubleClickDistance &&
-                         std::abs(pos.y - last_press_.pos.y) <= kDoubleClickDistance;
-    last_press_ = LastPress{window, pos, button, when, follows ? last_press_.clicks + 1 : 1};
+    // The virtual clock is cut to the 32 bits a window system stamps presses with.
+    const int clicks = click_counter_.Count(Press{window, button, pos, static_cast<std::uint32_t>(when)});
     Post(Event{.kind = Event::Kind::MouseDown, .window = window, .pos = pos, .button = button,
-               .clicks = last_press_.clicks},
+               .clicks = clicks},
          when);
 }
 
@@ -133,6 +130,7 @@ void HeadlessBackend::PostCloseRequest(WindowHandle window, std::optional<std::i
 }
 
 WaitResult HeadlessBackend::WaitEvent(Event& out, std::optional<std::int64_t> deadline_ms) {
+    if (wait_failure_) throw Error(*wait_failure_);
     if (!queue_.empty() && (queue_.front().at <= now_ || !deadline_ms || queue_.front().at <= *deadline_ms)) {
         now_ = std::max(now_, queue_.front().at);
         out = queue_.front().event;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/click_counter.h"
 
 namespace platform {
 
@@ -44,6 +45,9 @@ public:
     void SetProgramPath(std::string path) { program_path_ = std::move(path); }
     // When set, PrepareSound fails with this text, as a machine without a sound card does.
     void SetSoundFailure(std::optional<std::string> text) { sound_failure_ = std::move(text); }
+    // When set, Present or WaitEvent fails with this text, as they do on a lost display.
+    void SetPresentFailure(std::optional<std::string> text) { present_failure_ = std::move(text); }
+    void SetWaitFailure(std::optional<std::string> text) { wait_failure_ = std::move(text); }
 
     // Input made at virtual time `at` (now when not given), in client coordinates
     // of `window`. Events must be posted in the order of their times.
@@ -109,6 +113,8 @@ private:
     Size screen_{1280, 1024};
     std::string program_path_ = "/opt/countup/countup";
     std::optional<std::string> sound_failure_;
+    std::optional<std::string> present_failure_;
+    std::optional<std::string> wait_failure_;
     std::int64_t now_ = 0;
     int next_handle_ = 1;
     std::map<WindowHandle, WindowState> windows_;
@@ -119,18 +125,7 @@ private:
     std::vector<SoundCall> sounds_;
     bool hand_ = false;
 
-    // For counting double clicks as a desktop does: quick presses close together.
-    struct LastPress {
-        WindowHandle window = kNoWindow;
-        Point pos{};
-        MouseButton button = MouseButton::Left;
-        std::int64_t at = 0;
-        int clicks = 0;
-    } last_press_;
+    ClickCounter click_counter_;
 };
-
-// How close in time and place two presses must be to count as one double click.
-inline constexpr int kDoubleClickMs = 500;
-inline constexpr int kDoubleClickDistance = 4;
 
 }  // namespace platform

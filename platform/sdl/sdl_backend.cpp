@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,121 +18,60 @@
 
 #include "platform/error.h"
 #include "platform/sdl/sdl_audio.h"
-#ifdef _WIN32
-#include "platform/sdl/win32_window.h"
-#else
-#include "platform/sdl/x11_window.h"
-#endif
+#include "platform/sdl/sdl_input.h"
 
 namespace platform {
 
-#ifdef _WIN32
-namespace native = win32;
-#else
-namespace native = x11;
-#endif
-
 namespace {
-
-bool g_backend_alive = false;
-
-// Two presses of one button make a double click when the second comes this soon
-// after the first and this close to it. Windows has its own, which a user may have set.
-struct DoubleClickLimits {
-    std::uint32_t time_ms = 500;
-    int slop_x = 4;
-    int slop_y = 4;
-};
-
-DoubleClickLimits SystemDoubleClick() {
-#ifdef _WIN32
-    const native::DoubleClickLimits limits = native::DoubleClick();
-    return {limits.time_ms, limits.slop_x, limits.slop_y};
-#else
-    return {};
-#endif
-}
 
 std::string SdlReason(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
-// Counts quick presses at one spot from the times the system stamped on them,
-// so presses made while the program was busy keep their true spacing.
-class ClickCounter {
+// SDL's video for as long as it lives. SDL keeps its state per process, so one
+// at a time; being a member that is made first, it is also undone when anything
+// later in the backend's start-up throws.
+class SdlSession {
 public:
-    int Count(const native::PointerEvent& press) {
-        const bool follows = count_ > 0 && press.button == last_.button &&
-                             press.time_ms - last_.time_ms <= limits_.time_ms &&
-                             std::abs(press.x_root - last_.x_root) <= limits_.slop_x &&
-                             std::abs(press.y_root - last_.y_root) <= limits_.slop_y;
-        count_ = follows ? count_ + 1 : 1;
-        last_ = press;
-        return count_;
+    SdlSession() {
+        if (alive_) throw Error("SDL backend: only one may exist at a time");
+        // Without this the first SDL_GetWindowSurface re-creates the window, which a
+        // window manager then places off-centre and without the focus.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // The sentinel made a drain miss an expose that came during a long handler.
+        SDL_SetHint(SDL_HINT_POLL_SENTINEL, "0");
+        // Closing a window is the layer's decision; only the session's end is a quit.
+        SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+        // The click that activates a window is a click like any other; SDL would
+        // drop it when the window manager's focus change comes just before it.
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+#ifdef _WIN32
+        // The screens are pictures of fixed size with places to click at fixed
+        // pixels. On a display set to 150 % or 200 % Windows stretches a program
+        // that does not claim to scale itself, so the screens come out the size
+        // every other program has there, not a small box a child must peer at.
+        SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "unaware");
+        SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "0");
+#endif
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error(SdlReason("Cannot start SDL"));
+#ifdef _WIN32
+        native::WatchMessages();
+#endif
+        alive_ = true;
     }
-
-    void SetLimits(const DoubleClickLimits& limits) { limits_ = limits; }
+    ~SdlSession() {
+        SDL_Quit();
+        alive_ = false;
+    }
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
 
 private:
-    DoubleClickLimits limits_;
-    int count_ = 0;
-    native::PointerEvent last_{};
+    static inline bool alive_ = false;
 };
 
-std::optional<MouseButton> ButtonOf(Uint8 sdl_button) {
-    switch (sdl_button) {
-        case SDL_BUTTON_LEFT: return MouseButton::Left;
-        case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
-        case SDL_BUTTON_RIGHT: return MouseButton::Right;
-        default: return std::nullopt;
-    }
-}
-
-// Keys that never type through a text event; every other key does, or is Other.
-SpecialKey SpecialOf(SDL_Keycode key) {
-    switch (key) {
-        case SDLK_TAB: return SpecialKey::Tab;
-        case SDLK_RETURN:
-        case SDLK_RETURN2:
-        case SDLK_KP_ENTER: return SpecialKey::Enter;
-        case SDLK_ESCAPE: return SpecialKey::Escape;
-        case SDLK_BACKSPACE: return SpecialKey::Backspace;
-        case SDLK_LEFT:
-        case SDLK_RIGHT:
-        case SDLK_UP:
-        case SDLK_DOWN: return SpecialKey::Arrow;
-        case SDLK_LSHIFT:
-        case SDLK_RSHIFT:
-        case SDLK_LCTRL:
-        case SDLK_RCTRL:
-        case SDLK_LALT:
-        case SDLK_RALT:
-        case SDLK_LGUI:
-        case SDLK_RGUI:
-        case SDLK_MODE:
-        case SDLK_CAPSLOCK:
-        case SDLK_NUMLOCKCLEAR:
-        case SDLK_SCROLLLOCK: return SpecialKey::Modifier;
-        default: break;
-    }
-    if ((key >= SDLK_F1 && key <= SDLK_F12) || (key >= SDLK_F13 && key <= SDLK_F24)) return SpecialKey::Function;
-    return SpecialKey::None;
-}
-
-bool AltHeld(Uint16 mod) { return (mod & (KMOD_ALT | KMOD_GUI)) != 0; }
-
-// The characters of a text event, one per code point; code points past Latin-1
-// cannot be a char and come out as Other.
-template <class F>
-void ForEachCodePoint(const char* utf8, F&& each) {
-    const auto* p = reinterpret_cast<const unsigned char*>(utf8);
-    while (*p != 0) {
-        unsigned cp = *p;
-        int extra = cp < 0x80 ? 0 : cp < 0xE0 ? 1 : cp < 0xF0 ? 2 : 3;
-        cp &= extra == 0 ? 0x7F : extra == 1 ? 0x1F : extra == 2 ? 0x0F : 0x07;
-        ++p;
-        for (; extra > 0 && (*p & 0xC0) == 0x80; --extra, ++p) cp = (cp << 6) | (*p & 0x3F);
-        each(cp);
-    }
-}
+struct CursorFree {
+    void operator()(SDL_Cursor* cursor) const { SDL_FreeCursor(cursor); }
+};
+using CursorOwner = std::unique_ptr<SDL_Cursor, CursorFree>;
 
 struct NativeWindow {
     SDL_Window* sdl = nullptr;
@@ -146,7 +84,7 @@ struct NativeWindow {
     int border_bottom = 0;
 };
 
-class SdlBackend final : public Backend {
+class SdlBackend final : public Backend, private WindowDirectory {
 public:
     SdlBackend();
     ~SdlBackend() override;
@@ -175,67 +113,27 @@ public:
     void StopSound() override { audio_->Stop(); }
 
 private:
+    SdlSession session_;
+
     NativeWindow& Find(WindowHandle window);
-    WindowHandle HandleOf(Uint32 sdl_id) const;
+    WindowHandle HandleOfSdl(Uint32 sdl_id) const override;
+    WindowHandle HandleOfX(std::uintptr_t x_window) const override;
+    std::optional<Point> Origin(WindowHandle window) const override;
     void FitFrame(NativeWindow& w, std::optional<Point> place);
     static void ResizeToOuter(NativeWindow& w);
-    Point ScreenOrigin(WindowHandle window);
-    // Where the pointer was for a mouse event, on the screen.
-    Point ScreenPoint(WindowHandle tagged, int x, int y) const;
-    void Translate(const SDL_Event& e);
-    void TranslateButton(const SDL_MouseButtonEvent& b);
-    void TranslateMotion(const SDL_MouseMotionEvent& m);
-    void TranslateKey(const SDL_KeyboardEvent& k);
-    void PushText(WindowHandle window, const char* utf8, bool alt);
 
     std::map<WindowHandle, NativeWindow> windows_;
     WindowHandle next_handle_ = 1;
-    std::deque<Event> pending_;
+    SdlInput input_{*this};
 
-    ClickCounter click_counter_;
-    // The X pointer event whose SDL events come next, and the count if it is a press.
-    std::optional<native::PointerEvent> x_pointer_;
-    // The parts of each window the X server asked to draw since its last Expose event.
-    std::map<WindowHandle, Rect> exposed_;
-    void NoteExposure(const SDL_SysWMmsg& message);
-    int x_press_clicks_ = 1;
-    // The window that got the left press; its release belongs to it wherever it lands.
-    WindowHandle left_press_window_ = kNoWindow;
-    Uint16 last_key_mod_ = 0;
-
-    SDL_Cursor* hand_cursor_ = nullptr;
-    SDL_Cursor* arrow_cursor_ = nullptr;
+    CursorOwner hand_cursor_;
+    CursorOwner arrow_cursor_;
     bool hand_shown_ = false;
 
     std::unique_ptr<SdlAudio> audio_;
 };
 
 SdlBackend::SdlBackend() {
-    if (g_backend_alive) throw Error("SDL backend: only one may exist at a time");
-    // Without this the first SDL_GetWindowSurface re-creates the window, which a
-    // window manager then places off-centre and without the focus.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    // The sentinel made a drain miss an expose that came during a long handler.
-    SDL_SetHint(SDL_HINT_POLL_SENTINEL, "0");
-    // Closing a window is the layer's decision; only the session's end is a quit.
-    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    // The click that activates a window is a click like any other; SDL would
-    // drop it when the window manager's focus change comes just before it.
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-#ifdef _WIN32
-    // The screens are pictures of fixed size with places to click at fixed
-    // pixels. On a display set to 150 % or 200 % Windows stretches a program
-    // that does not claim to scale itself, so the screens come out the size
-    // every other program has there, not a small box a child must peer at.
-    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "unaware");
-    SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "0");
-#endif
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error(SdlReason("Cannot start SDL"));
-    g_backend_alive = true;
-#ifdef _WIN32
-    native::WatchMessages();
-#endif
-    click_counter_.SetLimits(SystemDoubleClick());
     // The X server's own button events carry the times double clicks are counted from.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     SDL_StartTextInput();
@@ -245,10 +143,8 @@ SdlBackend::SdlBackend() {
 SdlBackend::~SdlBackend() {
     audio_.reset();
     for (auto& [handle, w] : windows_) SDL_DestroyWindow(w.sdl);
-    if (hand_cursor_ != nullptr) SDL_FreeCursor(hand_cursor_);
-    if (arrow_cursor_ != nullptr) SDL_FreeCursor(arrow_cursor_);
-    SDL_Quit();
-    g_backend_alive = false;
+    hand_cursor_.reset();
+    arrow_cursor_.reset();
 }
 
 NativeWindow& SdlBackend::Find(WindowHandle window) {
@@ -257,11 +153,26 @@ NativeWindow& SdlBackend::Find(WindowHandle window) {
     return it->second;
 }
 
-WindowHandle SdlBackend::HandleOf(Uint32 sdl_id) const {
+WindowHandle SdlBackend::HandleOfSdl(Uint32 sdl_id) const {
     for (const auto& [handle, w] : windows_) {
         if (SDL_GetWindowID(w.sdl) == sdl_id) return handle;
     }
     return kNoWindow;
+}
+
+WindowHandle SdlBackend::HandleOfX(std::uintptr_t x_window) const {
+    for (const auto& [handle, w] : windows_) {
+        if (native::XWindowOf(w.sdl) == x_window) return handle;
+    }
+    return kNoWindow;
+}
+
+std::optional<Point> SdlBackend::Origin(WindowHandle window) const {
+    const auto it = windows_.find(window);
+    if (it == windows_.end()) return std::nullopt;
+    Point origin;
+    SDL_GetWindowPosition(it->second.sdl, &origin.x, &origin.y);
+    return origin;
 }
 
 WindowHandle SdlBackend::CreateWindow(const WindowOptions& options) {
@@ -284,8 +195,7 @@ void SdlBackend::DestroyWindow(WindowHandle window) {
     if (it == windows_.end()) return;
     SDL_DestroyWindow(it->second.sdl);
     windows_.erase(it);
-    if (left_press_window_ == window) left_press_window_ = kNoWindow;
-    std::erase_if(pending_, [window](const Event& e) { return e.window == window; });
+    input_.Forget(window);
 }
 
 void SdlBackend::ShowWindow(WindowHandle window, std::optional<Point> place) {
@@ -414,21 +324,17 @@ void SdlBackend::Present(WindowHandle window, const Bitmap& pixels, const Rect& 
 
 void SdlBackend::SetHandCursor(bool hand) {
     if (hand == hand_shown_) return;
-    if (hand_cursor_ == nullptr) hand_cursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-    if (arrow_cursor_ == nullptr) arrow_cursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    if (!hand_cursor_) hand_cursor_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+    if (!arrow_cursor_) arrow_cursor_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
     // Drivers without a screen have no cursors at all.
-    SDL_Cursor* cursor = hand ? hand_cursor_ : arrow_cursor_;
+    SDL_Cursor* cursor = hand ? hand_cursor_.get() : arrow_cursor_.get();
     if (cursor != nullptr) SDL_SetCursor(cursor);
     hand_shown_ = hand;
 }
 
 WaitResult SdlBackend::WaitEvent(Event& out, std::optional<std::int64_t> deadline_ms) {
     for (;;) {
-        if (!pending_.empty()) {
-            out = pending_.front();
-            pending_.pop_front();
-            return WaitResult::Event;
-        }
+        if (input_.Take(out)) return WaitResult::Event;
         SDL_Event e;
         if (deadline_ms) {
             const std::int64_t left = *deadline_ms - NowMs();
@@ -441,172 +347,8 @@ WaitResult SdlBackend::WaitEvent(Event& out, std::optional<std::int64_t> deadlin
         } else if (SDL_WaitEvent(&e) == 0) {
             throw Error(SdlReason("Cannot wait for input"));
         }
-        Translate(e);
+        input_.Translate(e);
     }
-}
-
-Point SdlBackend::ScreenOrigin(WindowHandle window) {
-    Point origin;
-    const auto it = windows_.find(window);
-    if (it != windows_.end()) SDL_GetWindowPosition(it->second.sdl, &origin.x, &origin.y);
-    return origin;
-}
-
-void SdlBackend::NoteExposure(const SDL_SysWMmsg& message) {
-    const std::optional<native::Exposure> exposure = native::ExposureOf(message);
-    if (!exposure) return;
-    for (const auto& [handle, win] : windows_) {
-        if (native::XWindowOf(win.sdl) != exposure->window) continue;
-        const Rect part = Rect::FromSize(exposure->x, exposure->y, exposure->width, exposure->height);
-        exposed_[handle] = exposed_[handle].Union(part);
-        return;
-    }
-}
-
-void SdlBackend::Translate(const SDL_Event& e) {
-    switch (e.type) {
-        case SDL_QUIT: {
-            Event ev;
-            ev.kind = Event::Kind::Quit;
-            pending_.push_back(ev);
-            break;
-        }
-        case SDL_WINDOWEVENT: {
-            // Moves come during every show and hide and mean nothing to the layer.
-            Event ev;
-            ev.window = HandleOf(e.window.windowID);
-            if (ev.window == kNoWindow) break;
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                // SDL keeps only the last of several exposures and drops their
-                // rectangles; the X events that came before it carry them. Where
-                // none came (another driver), the whole window it is.
-                ev.kind = Event::Kind::Expose;
-                const auto part = exposed_.find(ev.window);
-                if (part != exposed_.end()) {
-                    ev.area = part->second;
-                    exposed_.erase(part);
-                }
-                pending_.push_back(ev);
-            } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
-                ev.kind = Event::Kind::CloseRequest;
-                pending_.push_back(ev);
-            }
-            break;
-        }
-        case SDL_SYSWMEVENT:
-            // SDL reports each X event this way just before the events it makes of it.
-            if (e.syswm.msg != nullptr) NoteExposure(*e.syswm.msg);
-            x_pointer_ = e.syswm.msg != nullptr ? native::PointerOf(*e.syswm.msg) : std::nullopt;
-            if (x_pointer_ && x_pointer_->type == native::PointerEvent::Type::Press && x_pointer_->button >= 1 &&
-                x_pointer_->button <= 3) {
-                x_press_clicks_ = click_counter_.Count(*x_pointer_);
-            }
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: TranslateButton(e.button); break;
-        case SDL_MOUSEMOTION: TranslateMotion(e.motion); break;
-        case SDL_KEYDOWN: TranslateKey(e.key); break;
-        case SDL_TEXTINPUT: PushText(HandleOf(e.text.windowID), e.text.text, AltHeld(last_key_mod_)); break;
-        default: break;
-    }
-}
-
-Point SdlBackend::ScreenPoint(WindowHandle tagged, int x, int y) const {
-    // The X server's own screen point: SDL may tag an event with whichever of our
-    // windows is under the pointer, and clamps moves to a window without the capture.
-    if (x_pointer_) return Point{x_pointer_->x_root, x_pointer_->y_root};
-    Point screen;
-    const auto it = windows_.find(tagged);
-    if (it != windows_.end()) {
-        SDL_GetWindowPosition(it->second.sdl, &screen.x, &screen.y);
-        return Point{screen.x + x, screen.y + y};
-    }
-    SDL_GetGlobalMouseState(&screen.x, &screen.y);
-    return screen;
-}
-
-void SdlBackend::TranslateButton(const SDL_MouseButtonEvent& b) {
-    const auto button = ButtonOf(b.button);
-    if (!button) return;
-    const bool down = b.type == SDL_MOUSEBUTTONDOWN;
-    const WindowHandle tagged = HandleOf(b.windowID);
-    WindowHandle target = tagged;
-    if (*button == MouseButton::Left) {
-        if (down) {
-            left_press_window_ = tagged;
-        } else {
-            if (left_press_window_ != kNoWindow) target = left_press_window_;
-            left_press_window_ = kNoWindow;
-        }
-    }
-    if (target == kNoWindow) return;
-
-    const Point screen = ScreenPoint(tagged, b.x, b.y);
-    const Point origin = ScreenOrigin(target);
-    Event ev;
-    ev.kind = down ? Event::Kind::MouseDown : Event::Kind::MouseUp;
-    ev.window = target;
-    ev.pos = Point{screen.x - origin.x, screen.y - origin.y};
-    ev.button = *button;
-    if (down) {
-        // A press that did not come from the X server keeps SDL's own count.
-        const bool from_x = x_pointer_ && x_pointer_->type == native::PointerEvent::Type::Press &&
-                            x_pointer_->button == b.button;
-        ev.clicks = from_x ? x_press_clicks_ : std::max<int>(b.clicks, 1);
-    }
-    pending_.push_back(ev);
-}
-
-void SdlBackend::TranslateMotion(const SDL_MouseMotionEvent& m) {
-    const WindowHandle tagged = HandleOf(m.windowID);
-    const WindowHandle target = left_press_window_ != kNoWindow ? left_press_window_ : tagged;
-    if (target == kNoWindow) return;
-    const Point screen = ScreenPoint(tagged, m.x, m.y);
-    const Point origin = ScreenOrigin(target);
-    Event ev;
-    ev.kind = Event::Kind::MouseMove;
-    ev.window = target;
-    ev.pos = Point{screen.x - origin.x, screen.y - origin.y};
-    pending_.push_back(ev);
-}
-
-// One stroke per key: keys that type come from the text event SDL puts right
-// after their key event, the others from the key event alone.
-void SdlBackend::TranslateKey(const SDL_KeyboardEvent& k) {
-    last_key_mod_ = k.keysym.mod;
-    const WindowHandle window = HandleOf(k.windowID);
-    const bool alt = AltHeld(k.keysym.mod);
-    Event ev;
-    ev.kind = Event::Kind::Key;
-    ev.window = window;
-    ev.key.alt = alt;
-    ev.key.special = SpecialOf(k.keysym.sym);
-    if (ev.key.special == SpecialKey::None) {
-        SDL_Event next;
-        if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 && next.type == SDL_TEXTINPUT) {
-            SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
-            PushText(window, next.text.text, alt);
-            return;
-        }
-        // Keys such as Home or Ctrl with a letter type nothing but still are strokes.
-        ev.key.special = SpecialKey::Other;
-    }
-    pending_.push_back(ev);
-}
-
-void SdlBackend::PushText(WindowHandle window, const char* utf8, bool alt) {
-    ForEachCodePoint(utf8, [&](unsigned cp) {
-        Event ev;
-        ev.kind = Event::Kind::Key;
-        ev.window = window;
-        ev.key.alt = alt;
-        if (cp <= 0xFF) {
-            ev.key.text = static_cast<char>(cp);
-        } else {
-            ev.key.special = SpecialKey::Other;
-        }
-        pending_.push_back(ev);
-    });
 }
 
 void SdlBackend::ShowMessage(WindowHandle parent, const std::string& title, const std::string& text) {
@@ -617,7 +359,7 @@ void SdlBackend::ShowMessage(WindowHandle parent, const std::string& title, cons
     // that only what comes while the box is up is dropped afterwards.
     SDL_PumpEvents();
     SDL_Event queued;
-    while (SDL_PollEvent(&queued) == 1) Translate(queued);
+    while (SDL_PollEvent(&queued) == 1) input_.Translate(queued);
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), owner) != 0) {
         // Drivers without a screen cannot show a box; the text must still reach someone.
         std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
@@ -632,10 +374,9 @@ void SdlBackend::ShowMessage(WindowHandle parent, const std::string& title, cons
     int got = 0;
     while ((got = SDL_PeepEvents(x_events, 64, SDL_GETEVENT, SDL_SYSWMEVENT, SDL_SYSWMEVENT)) > 0)
         for (int i = 0; i < got; ++i)
-            if (x_events[i].syswm.msg != nullptr) NoteExposure(*x_events[i].syswm.msg);
+            if (x_events[i].syswm.msg != nullptr) input_.NoteExposure(*x_events[i].syswm.msg);
     SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
-    x_pointer_.reset();
-    left_press_window_ = kNoWindow;
+    input_.ForgetPointer();
 }
 
 std::string SdlBackend::ProgramPath() {

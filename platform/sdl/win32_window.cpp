@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 
@@ -99,14 +100,33 @@ std::optional<PointerEvent> PointerOf(const SDL_SysWMmsg& message) {
     if (!seen) return std::nullopt;
     PointerEvent event;
     switch (seen->message) {
-        case WM_LBUTTONDOWN: event = {PointerEvent::Type::Press, 1}; break;
-        case WM_MBUTTONDOWN: event = {PointerEvent::Type::Press, 2}; break;
-        case WM_RBUTTONDOWN: event = {PointerEvent::Type::Press, 3}; break;
-        case WM_LBUTTONUP: event = {PointerEvent::Type::Release, 1}; break;
-        case WM_MBUTTONUP: event = {PointerEvent::Type::Release, 2}; break;
-        case WM_RBUTTONUP: event = {PointerEvent::Type::Release, 3}; break;
+        case WM_LBUTTONDOWN:
+            event.type = PointerEvent::Type::Press;
+            event.button = 1;
+            break;
+        case WM_MBUTTONDOWN:
+            event.type = PointerEvent::Type::Press;
+            event.button = 2;
+            break;
+        case WM_RBUTTONDOWN:
+            event.type = PointerEvent::Type::Press;
+            event.button = 3;
+            break;
+        case WM_LBUTTONUP:
+            event.type = PointerEvent::Type::Release;
+            event.button = 1;
+            break;
+        case WM_MBUTTONUP:
+            event.type = PointerEvent::Type::Release;
+            event.button = 2;
+            break;
+        case WM_RBUTTONUP:
+            event.type = PointerEvent::Type::Release;
+            event.button = 3;
+            break;
         default: break;
     }
+    event.window = reinterpret_cast<std::uintptr_t>(seen->window);
     event.time_ms = static_cast<std::uint32_t>(seen->time);
     // The message's own point, in its window's client area, made a screen point.
     POINT p{GET_X_LPARAM(seen->lparam), GET_Y_LPARAM(seen->lparam)};
@@ -136,8 +156,7 @@ DoubleClickLimits DoubleClick() {
     DoubleClickLimits limits;
     limits.time_ms = GetDoubleClickTime();
     // The system's metrics give the whole rectangle, centred on the first press.
-    limits.slop_x = GetSystemMetrics(SM_CXDOUBLECLK) / 2;
-    limits.slop_y = GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+    limits.slop = std::min(GetSystemMetrics(SM_CXDOUBLECLK), GetSystemMetrics(SM_CYDOUBLECLK)) / 2;
     return limits;
 }
 

@@ -34,6 +34,7 @@ FrameExtents ExpectedFrame(SDL_Window* window);
 struct PointerEvent {
     enum class Type { Press, Release, Motion };
     Type type = Type::Motion;
+    std::uintptr_t window = 0;  // the HWND the message was sent to
     unsigned button = 0;        // for presses and releases: 1 left, 2 middle, 3 right
     std::uint32_t time_ms = 0;  // the system's clock; wraps after 49 days
     int x_root = 0;             // screen coordinates
@@ -59,11 +60,10 @@ std::optional<Exposure> ExposureOf(const SDL_SysWMmsg& message);
 std::uintptr_t XWindowOf(SDL_Window* window);
 
 // Windows' own double-click limits: the longest gap, and how far the second
-// press may land from the first in each direction.
+// press may land from the first.
 struct DoubleClickLimits {
     std::uint32_t time_ms = 500;
-    int slop_x = 2;
-    int slop_y = 2;
+    int slop = 2;
 };
 DoubleClickLimits DoubleClick();
 

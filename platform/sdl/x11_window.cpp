@@ -102,16 +102,16 @@ std::optional<PointerEvent> PointerOf(const SDL_SysWMmsg& message) {
         case ButtonRelease: {
             const XButtonEvent& b = event.xbutton;
             return PointerEvent{event.type == ButtonPress ? PointerEvent::Type::Press : PointerEvent::Type::Release,
-                                b.button, static_cast<std::uint32_t>(b.time), b.x_root, b.y_root};
+                                b.button, static_cast<std::uint32_t>(b.time), b.x_root, b.y_root, b.window};
         }
         case MotionNotify: {
             const XMotionEvent& m = event.xmotion;
-            return PointerEvent{PointerEvent::Type::Motion, 0, static_cast<std::uint32_t>(m.time), m.x_root, m.y_root};
+            return PointerEvent{PointerEvent::Type::Motion, 0, static_cast<std::uint32_t>(m.time), m.x_root, m.y_root, m.window};
         }
         case EnterNotify:
         case LeaveNotify: {
             const XCrossingEvent& c = event.xcrossing;
-            return PointerEvent{PointerEvent::Type::Motion, 0, static_cast<std::uint32_t>(c.time), c.x_root, c.y_root};
+            return PointerEvent{PointerEvent::Type::Motion, 0, static_cast<std::uint32_t>(c.time), c.x_root, c.y_root, c.window};
         }
         default: return std::nullopt;
     }

@@ -34,6 +34,7 @@ struct PointerEvent {
     std::uint32_t time_ms = 0;   // the server's clock; wraps after 49 days
     int x_root = 0;
     int y_root = 0;
+    unsigned long window = 0;    // the X window the event was reported to
 };
 
 // The pointer event carried by a window-system message, if it is one.

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "platform/bmp_decoder.h"
 #include "platform/error.h"
 #include "platform/jpeg_decoder.h"
 
@@ -20,6 +21,14 @@ std::uint32_t Read16(const std::vector<std::uint8_t>& b, std::size_t at) {
 
 std::uint32_t Read32(const std::vector<std::uint8_t>& b, std::size_t at) {
     return Read16(b, at) | (Read16(b, at + 2) << 16);
+}
+
+Image ImageOf(const platform::Bitmap& decoded) {
+    Image img{decoded.Width(), decoded.Height(), {}};
+    img.pixels.reserve(static_cast<std::size_t>(img.width) * img.height);
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) img.pixels.push_back(decoded.Pixel(x, y));
+    return img;
 }
 
 std::uint32_t ReadBig16(const std::vector<std::uint8_t>& b, std::size_t at) {
@@ -45,45 +54,33 @@ std::vector<std::uint8_t> ReadBytes(const std::string& path) {
 }
 
 BmpInfo ParseBmp(const std::vector<std::uint8_t>& b) {
-    if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') throw std::runtime_error("no BMP signature");
+    // The header fields, by their places in the file header and the information header after it.
+    constexpr std::size_t kFileHeader = 14;
+    constexpr std::size_t kInfoHeaderSizeAt = kFileHeader, kWidthAt = kFileHeader + 4, kHeightAt = kFileHeader + 8,
+                          kPlanesAt = kFileHeader + 12, kBitsAt = kFileHeader + 14, kCompressionAt = kFileHeader + 16,
+                          kColoursUsedAt = kFileHeader + 32;
+    if (b.size() < kFileHeader + 40 || b[0] != 'B' || b[1] != 'M') throw std::runtime_error("no BMP signature");
     BmpInfo info;
-    const std::uint32_t dataOffset = Read32(b, 10);
-    info.infoHeaderSize = Read32(b, 14);
-    info.width = static_cast<std::int32_t>(Read32(b, 18));
-    info.height = static_cast<std::int32_t>(Read32(b, 22));
-    info.planes = static_cast<std::uint16_t>(Read16(b, 26));
-    info.bitsPerPixel = static_cast<std::uint16_t>(Read16(b, 28));
-    info.compression = Read32(b, 30);
-    const std::uint32_t used = Read32(b, 46);
+    info.infoHeaderSize = Read32(b, kInfoHeaderSizeAt);
+    info.width = static_cast<std::int32_t>(Read32(b, kWidthAt));
+    info.height = static_cast<std::int32_t>(Read32(b, kHeightAt));
+    info.planes = static_cast<std::uint16_t>(Read16(b, kPlanesAt));
+    info.bitsPerPixel = static_cast<std::uint16_t>(Read16(b, kBitsAt));
+    info.compression = Read32(b, kCompressionAt);
+    const std::uint32_t used = Read32(b, kColoursUsedAt);
     const int bpp = info.bitsPerPixel;
     const std::uint32_t entries = bpp > 8 ? 0 : (used != 0 ? used : (1u << bpp));
-    const std::size_t paletteAt = 14 + info.infoHeaderSize;
+    const std::size_t paletteAt = kFileHeader + info.infoHeaderSize;
     for (std::uint32_t i = 0; i < entries; ++i) {
         const std::size_t at = paletteAt + 4 * i;
         if (at + 4 > b.size()) throw std::runtime_error("file ends inside the palette");
         info.palette.push_back(Rgb{b[at + 2], b[at + 1], b[at]});
     }
     if (info.width <= 0 || info.height <= 0) throw std::runtime_error("unexpected BMP dimensions");
-    const std::size_t stride = ((static_cast<std::size_t>(info.width) * bpp + 31) / 32) * 4;
-    if (dataOffset + stride * info.height > b.size()) throw std::runtime_error("BMP pixel data is cut short");
-    Image& img = info.image;
-    img.width = info.width;
-    img.height = info.height;
-    img.pixels.resize(static_cast<std::size_t>(img.width) * img.height);
-    for (int row = 0; row < img.height; ++row) {
-        const std::uint8_t* p = b.data() + dataOffset + stride * static_cast<std::size_t>(img.height - 1 - row);
-        for (int x = 0; x < img.width; ++x) {
-            Rgb c;
-            if (bpp == 24) {
-                c = Rgb{p[3 * x + 2], p[3 * x + 1], p[3 * x]};
-            } else {
-                const int bitOffset = x * bpp;
-                const int index = (p[bitOffset / 8] >> (8 - bpp - bitOffset % 8)) & ((1 << bpp) - 1);
-                if (static_cast<std::size_t>(index) >= info.palette.size()) throw std::runtime_error("index past the palette");
-                c = info.palette[static_cast<std::size_t>(index)];
-            }
-            img.pixels[static_cast<std::size_t>(row) * img.width + x] = c;
-        }
+    try {
+        info.image = ImageOf(platform::DecodeBmp(b));
+    } catch (const platform::Error& error) {
+        throw std::runtime_error(error.what());
     }
     return info;
 }
@@ -124,20 +121,11 @@ JpegInfo ParseJpeg(const std::vector<std::uint8_t>& b) {
 Image DecodeJpeg(const std::vector<std::uint8_t>& bytes) {
     // The program's own decoder, strict as it is for built-in pictures: the test
     // sees exactly the pixels the program will show.
-    platform::Bitmap decoded;
     try {
-        decoded = platform::DecodeJpeg(bytes, platform::JpegStrictness::Strict);
+        return ImageOf(platform::DecodeJpeg(bytes, platform::JpegStrictness::Strict));
     } catch (const platform::Error& error) {
         throw std::runtime_error(error.what());
     }
-    Image img{decoded.Width(), decoded.Height(), {}};
-    img.pixels.reserve(static_cast<std::size_t>(img.width) * img.height);
-    for (int y = 0; y < img.height; ++y)
-        for (int x = 0; x < img.width; ++x) {
-            const platform::Color c = decoded.Pixel(x, y);
-            img.pixels.push_back(Rgb{c.r, c.g, c.b});
-        }
-    return img;
 }
 
 Image LoadPicture(const std::string& name) {

@@ -1,18 +1,18 @@
 // Reading the generated files the way a test needs them: the headers parsed by
 // hand (so a test sees exactly what is stored, not what a decoder forgives) and the
-// pixels decoded, BMP by hand and JPEG by the program's own decoder.
+// pixels decoded by the program's own decoders, strict as they are for built-in
+// pictures, so a test sees exactly the pixels the program will show.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/color.h"
+
 namespace art_test {
 
-struct Rgb {
-    std::uint8_t r = 0, g = 0, b = 0;
-    friend bool operator==(Rgb, Rgb) = default;
-};
+using Rgb = platform::Color;
 
 // The largest difference of one channel.
 int Distance(Rgb a, Rgb b);

@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "art_files.h"
+#include "exercise/layout.h"
+#include "menu/menu_layout.h"
 
 namespace art_test {
 namespace {
@@ -71,20 +74,20 @@ TEST_P(Patch, RepeatsTheBackgroundUnderIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     ExerciseAndMenu, Patch,
-    testing::Values(Placed{"Img_zapl", "Imagefonplus", 40, 40, 1.0, 6},
-                    Placed{"Img_foncf1", "Imagefonplus", 39, 168, 0.0, 0},
-                    Placed{"Img_foncf2", "Imagefonplus", 150, 168, 0.0, 0},
-                    Placed{"Img_fonres", "Imagefonplus", 263, 168, 0.0, 0},
-                    Placed{"f2levup", "Imagefonplus", 37, 495, 0.0, 0},
-                    Placed{"f2lev_dn", "Imagefonplus", 37, 527, 0.0, 0},
-                    Placed{"Imglev1", "Imagefonplus", 258, 504, 0.0, 0},
-                    Placed{"Imageplus", "Imgmain", 430, 335, 5.0, 24}),
+    testing::Values(Placed{"Img_zapl", "Imagefonplus", layout::kPanelsAt.x, layout::kPanelsAt.y, 1.0, 6},
+                    Placed{"Img_foncf1", "Imagefonplus", layout::kFirstFieldAt.x, layout::kFirstFieldAt.y, 0.0, 0},
+                    Placed{"Img_foncf2", "Imagefonplus", layout::kSecondFieldAt.x, layout::kSecondFieldAt.y, 0.0, 0},
+                    Placed{"Img_fonres", "Imagefonplus", layout::kSumFieldAt.x, layout::kSumFieldAt.y, 0.0, 0},
+                    Placed{"f2levup", "Imagefonplus", layout::kLevelUp.left, layout::kLevelUp.top, 0.0, 0},
+                    Placed{"f2lev_dn", "Imagefonplus", layout::kLevelDown.left, layout::kLevelDown.top, 0.0, 0},
+                    Placed{"Imglev1", "Imagefonplus", layout::kBadgeAt.x, layout::kBadgeAt.y, 0.0, 0},
+                    Placed{"Imageplus", "Imgmain", menu_layout::kCaptionAt.x, menu_layout::kCaptionAt.y, 5.0, 24}),
     [](const testing::TestParamInfo<Placed>& p) { return std::string(p.param.picture); });
 
 TEST(MenuBackground, ShowsTheDimMarksWhereThePlusAndMinusMarksAreDrawn) {
     const Image menu = LoadPicture("Imgmain");
-    for (auto [mark, x, y] : {std::tuple{"Imagepldn", 477, 106}, std::tuple{"Imagemindn", 587, 106}}) {
-        const Match m = Compare(LoadPicture(mark), menu, x, y, true);
+    for (auto [mark, at] : {std::pair{"Imagepldn", menu_layout::kPlusMarkAt}, {"Imagemindn", menu_layout::kMinusMarkAt}}) {
+        const Match m = Compare(LoadPicture(mark), menu, at.x, at.y, true);
         EXPECT_GT(m.compared, 0);
         // Silver bars on a coloured button lose some colour to JPEG's halved chroma;
         // a mark put anywhere else would differ by a hundred levels.
@@ -104,12 +107,12 @@ TEST(ExerciseBackground, TheOtherLooksReplaceTheReleasedOnesAndDiffer) {
 
 TEST(ExerciseBackground, TheFeedbackAreaIsPlainLightTan) {
     const Image bg = LoadPicture("Imagefonplus");
-    // The wipe fills the area with the colour at (199, 369); it must stay close to
-    // every shade of the area it replaces.
-    const Rgb wipe = bg.At(199, 369);
+    // The wipe fills the area with the colour at its sample point; it must stay
+    // close to every shade of the area it replaces.
+    const Rgb wipe = bg.At(layout::kWipeSample.x, layout::kWipeSample.y);
     EXPECT_LE(Distance(wipe, Rgb{211, 176, 146}), 4);
-    for (int y = 369; y < 497; ++y) {
-        for (int x = 199; x < 296; ++x) {
+    for (int y = layout::kWipeSample.y; y < layout::kFeedbackArea.bottom; ++y) {
+        for (int x = layout::kWipeSample.x; x < layout::kFeedbackArea.right; ++x) {
             ASSERT_LE(Distance(bg.At(x, y), wipe), 6) << "(" << x << ", " << y << ")";
         }
     }
@@ -146,8 +149,8 @@ TEST(ExerciseBackground, TheFieldsHaveTheirOliveFrames) {
     // colour along each side, and olive's brightness pixel by pixel.
     const Rgb olive{128, 128, 0};
     auto luma = [](Rgb c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; };
-    for (int left : {39, 150, 263}) {
-        const int top = 168, right = left + 66, bottom = top + 50;
+    for (const platform::Point at : {layout::kFirstFieldAt, layout::kSecondFieldAt, layout::kSumFieldAt}) {
+        const int left = at.x, top = at.y, right = left + 66, bottom = top + 50;
         struct Side { int x0, y0, dx, dy, n; };
         for (const Side& side : {Side{left - 1, top - 1, 1, 0, 68}, Side{left - 1, bottom, 1, 0, 68},
                                  Side{left - 1, top - 1, 0, 1, 52}, Side{right, top - 1, 0, 1, 52}}) {

@@ -4,25 +4,42 @@
 #include <gtest/gtest.h>
 
 #include "art_files.h"
+#include "exercise/layout.h"
+#include "menu/menu_layout.h"
 
 namespace art_test {
 namespace {
 
+// The hot zones as the program places them, so a zone moved without its
+// painted button fails here.
 struct Zone {
     const char* background;
     const char* name;
     int x, y, w, h;
 };
 
+constexpr Zone ZoneOf(const char* background, const char* name, const platform::Rect& r) {
+    return Zone{background, name, r.left, r.top, r.Width(), r.Height()};
+}
+
 constexpr Zone kZones[] = {
-    {"Imgmain", "Imgplus", 455, 85, 73, 73},    {"Imgmain", "Imgminus", 565, 85, 73, 73},
-    {"Imgmain", "Imgplay", 572, 483, 35, 35},   {"Imgmain", "Imgexit", 662, 483, 35, 35},
-    {"Imagefonplus", "ImgClose", 730, 38, 33, 33},
-    {"Imagefonplus", "Img_1", 51, 245, 33, 38}, {"Imagefonplus", "Img_2", 107, 245, 33, 38},
-    {"Imagefonplus", "Img_3", 163, 245, 33, 38}, {"Imagefonplus", "Img_4", 219, 245, 33, 38},
-    {"Imagefonplus", "Img_5", 275, 245, 33, 38}, {"Imagefonplus", "Img_6", 51, 301, 33, 38},
-    {"Imagefonplus", "Img_7", 107, 301, 33, 38}, {"Imagefonplus", "Img_8", 163, 301, 33, 38},
-    {"Imagefonplus", "Img_9", 219, 301, 33, 38}, {"Imagefonplus", "Img_0", 275, 301, 33, 38},
+    ZoneOf("Imgmain", "Imgplus", menu_layout::kPlus),
+    ZoneOf("Imgmain", "Imgminus", menu_layout::kMinus),
+    ZoneOf("Imgmain", "Imgplay", menu_layout::kPlay),
+    ZoneOf("Imgmain", "Imgexit", menu_layout::kExit),
+    ZoneOf("Imagefonplus", "ImgClose", layout::kClose),
+    ZoneOf("Imagefonplus", "Imglev_up", layout::kLevelUp),
+    ZoneOf("Imagefonplus", "Imglev_dn", layout::kLevelDown),
+    ZoneOf("Imagefonplus", "Img_1", layout::DigitButton(1)),
+    ZoneOf("Imagefonplus", "Img_2", layout::DigitButton(2)),
+    ZoneOf("Imagefonplus", "Img_3", layout::DigitButton(3)),
+    ZoneOf("Imagefonplus", "Img_4", layout::DigitButton(4)),
+    ZoneOf("Imagefonplus", "Img_5", layout::DigitButton(5)),
+    ZoneOf("Imagefonplus", "Img_6", layout::DigitButton(6)),
+    ZoneOf("Imagefonplus", "Img_7", layout::DigitButton(7)),
+    ZoneOf("Imagefonplus", "Img_8", layout::DigitButton(8)),
+    ZoneOf("Imagefonplus", "Img_9", layout::DigitButton(9)),
+    ZoneOf("Imagefonplus", "Img_0", layout::DigitButton(0)),
 };
 
 struct Mean {

@@ -97,6 +97,7 @@ TEST_F(ExerciseTest, ASolvedSumShowsTheRewardsInTurnCentredInTheBox) {
         for (const Rect& edge : {Rect{ring.left, ring.top, ring.right, box.top}, Rect{ring.left, box.bottom, ring.right, ring.bottom},
                                  Rect{ring.left, box.top, box.left, box.bottom}, Rect{box.right, box.top, ring.right, box.bottom}})
             EXPECT_TRUE(SameIn(Screen(FormPlus), background, edge)) << "around reward " << i + 1;
+        random.Push({0, 0, 0, 0});
         ClickBackground();
     }
 }

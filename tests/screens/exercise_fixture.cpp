@@ -12,7 +12,10 @@ namespace countup_test {
 
 int ScriptedRandom::Draw(int n) {
     asked.push_back(n);
-    if (next.empty()) return 0;
+    if (next.empty()) {
+        ADD_FAILURE() << "a draw from 0 to " << n - 1 << " after the scripted draws ran out";
+        return 0;
+    }
     const int value = next.front();
     next.pop_front();
     EXPECT_LT(value, n) << "a scripted draw out of range";
@@ -49,13 +52,11 @@ void ExerciseTest::SetUp() {
     WriteWav(folder / "sound" / "1.wav", kWrongFrames, 220);
     // As the real backends give it, with / between folders on every system.
     backend.SetProgramPath((folder / "countup").generic_string());
-    platform::SetRandom(&random);
     ProgramTest::SetUp();
 }
 
 void ExerciseTest::TearDown() {
     ProgramTest::TearDown();
-    platform::SetRandom(nullptr);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }

@@ -14,8 +14,9 @@
 
 namespace countup_test {
 
-// Gives the draws it was told, in order, and 0 once they run out; remembers
-// every n it was asked for.
+// Gives the draws it was told, in order; a draw past them fails the test (and
+// gives 0 so the program can go on to the test's end). Remembers every n it
+// was asked for.
 class ScriptedRandom final : public platform::RandomSource {
 public:
     void Push(std::initializer_list<int> draws) { next.insert(next.end(), draws); }
@@ -62,6 +63,7 @@ protected:
     int WrongCues() const;
 
     ScriptedRandom random;
+    platform::ScopedRandom random_in_place{random};
     std::filesystem::path folder;  // the program's own folder, holding sound/
 };
 

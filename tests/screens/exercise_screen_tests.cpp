@@ -143,6 +143,7 @@ TEST_F(ExerciseScreenTest, EveryPlayGivesOneProblemAfterThePaintAndArmingTwiceGi
 
     // Arming the running timer again does not restart its count: one tick.
     const int seeds = random.seeds;
+    random.Push({0, 0, 0, 0});
     FormPlus->Timer1.SetEnabled(true);
     const std::int64_t armed = backend.NowMs();
     RunFor(50);

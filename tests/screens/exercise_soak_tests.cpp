@@ -1,6 +1,8 @@
 // A long random session: clicks, keys, level changes, closing and Play, on the
 // virtual clock. After every event the exercise's state must still make sense,
-// and memory must not grow with the number of problems played.
+// and memory must not grow with the number of problems played. The heap is
+// compared between two late checkpoints: what the first events allocate once
+// (pictures decoded on first use, the allocator's own pools) is no leak.
 #include <gtest/gtest.h>
 
 #include <malloc.h>
@@ -46,23 +48,24 @@ private:
 }
 
 std::size_t HeapInUse() { return mallinfo2().uordblks; }
+constexpr std::size_t kHeapSlack = 64 * 1024;
 
 TEST_F(ExerciseTest, ALongRandomSessionKeepsTheStateSoundAndMemoryFlat) {
     FixedTwister draws;
-    platform::SetRandom(&draws);
+    const platform::ScopedRandom draws_in_place(draws);
     const char* env = std::getenv("COUNTUP_SOAK_EVENTS");
     const int events = env ? std::atoi(env) : 200000;
     std::mt19937 pick(20261212);
     auto chance = [&](int percent) { return static_cast<int>(pick() % 100) < percent; };
 
     bool started = false;
-    std::size_t heap_after_warm_up = 0;
+    std::size_t heap_at_half = 0;
     int solved = 0;
     for (int i = 0; i < events; ++i) {
         if (i % 1000 == 0) backend.ClearSoundCalls();  // the log keeps every clip
-        if (i == events / 10) {
+        if (i == events / 2) {
             backend.ClearSoundCalls();
-            heap_after_warm_up = HeapInUse();
+            heap_at_half = HeapInUse();
         }
         const std::int64_t t = backend.NowMs() + 1 + static_cast<int>(pick() % 700);
         if (!FormPlus->Visible()) {
@@ -103,11 +106,10 @@ TEST_F(ExerciseTest, ALongRandomSessionKeepsTheStateSoundAndMemoryFlat) {
     }
     EXPECT_GT(solved, events / 100);
     EXPECT_TRUE(backend.Messages().empty());
-    platform::SetRandom(&random);
     backend.ClearSoundCalls();
 #if !defined(__SANITIZE_ADDRESS__)
     // A few kilobytes of slack for the allocator's own bookkeeping.
-    EXPECT_LT(HeapInUse(), heap_after_warm_up + 64 * 1024);
+    EXPECT_LT(HeapInUse(), heap_at_half + kHeapSlack);
 #endif
 }
 

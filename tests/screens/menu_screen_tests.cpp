@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Unitminus.h"
+#include "minus/Unitminus.h"
 #include "assets/Unitimage.h"
 #include "exercise/Unitplus.h"
+#include "exercise/layout.h"
 #include "menu/mainUnit.h"
 #include "menu/menu_layout.h"
 #include "platform/text.h"
@@ -24,7 +25,7 @@ using platform::Point;
 using platform::Rect;
 
 // The close button of the exercise screen.
-constexpr Point kExerciseClose{746, 54};
+const Point kExerciseClose = Middle(layout::kClose);
 
 Rect CreditBox() {
     const platform::Size size = platform::MeasureText(menu_layout::kCreditLine);

@@ -1,13 +1,16 @@
 // Start-up, the window set and the end of the program, on the headless backend.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
-#include "app/Unitminus.h"
+#include "minus/Unitminus.h"
 #include "app/countup.h"
 #include "assets/Unitimage.h"
 #include "assets/Unitpicture.h"
 #include "exercise/Unitplus.h"
+#include "exercise/layout.h"
 #include "menu/mainUnit.h"
 #include "menu/menu_layout.h"
 #include "platform/error.h"
@@ -139,7 +142,7 @@ struct EndCase {
 constexpr platform::WindowHandle kMenuWindow = 1;
 constexpr platform::WindowHandle kPlayedWindow = 2;
 // The close button of the exercise screen.
-constexpr Point kExerciseClose{746, 54};
+const Point kExerciseClose = Middle(layout::kClose);
 
 TEST(ProgramEnd, ExitEndsTheLoopWithCodeZero) {
     const EndCase cases[] = {
@@ -190,6 +193,30 @@ TEST(ProgramEnd, StartupFailureIsShownAndEndsWithCodeOne) {
     EXPECT_EQ(backend.Messages()[0].title, "countup");
     EXPECT_EQ(backend.WindowsCreated(), 0);
     EXPECT_EQ(Form1, nullptr);
+}
+
+TEST(ProgramEnd, AFailureOutsideAnyHandlerIsShownAndEndsWithCodeOne) {
+    const struct {
+        const char* name;
+        void (platform::HeadlessBackend::*fail)(std::optional<std::string>);
+        const char* text;
+    } cases[] = {
+        {"the pixels cannot reach the screen", &platform::HeadlessBackend::SetPresentFailure,
+         "Cannot draw on the window: display lost"},
+        {"input cannot be waited for", &platform::HeadlessBackend::SetWaitFailure,
+         "Cannot wait for input: display lost"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mode = 0;
+        ResetExerciseState();
+        platform::HeadlessBackend backend;
+        (backend.*c.fail)(c.text);
+        EXPECT_EQ(RunCountup(backend), 1);
+        ASSERT_EQ(backend.Messages().size(), 1u);
+        EXPECT_EQ(backend.Messages()[0].text, c.text);
+        EXPECT_EQ(Form1, nullptr);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "tests/screens/program_fixture.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "app/countup.h"
 #include "exercise/Unitplus.h"
@@ -32,7 +31,7 @@ void ProgramTest::EndProgram() { app.reset(); }
 void ProgramTest::RestartProgram(const StartOptions& options) {
     EndProgram();
     backend = platform::HeadlessBackend();
-    last_press_ = LastPress{};
+    clicks_ = platform::ClickCounter();
     backend.SetScreenSize(options.screen);
     backend.SetProgramPath(options.program_path);
     StartProgram();
@@ -42,13 +41,14 @@ void ProgramTest::Click(const platform::Form* form, platform::Point at) { Clicks
 
 void ProgramTest::Clicks(const platform::Form* form, platform::Point at, int count) {
     std::int64_t start = backend.NowMs();
-    const bool near = last_press_.window == form->Handle() &&
-                      std::abs(at.x - last_press_.at.x) <= platform::kDoubleClickDistance &&
-                      std::abs(at.y - last_press_.at.y) <= platform::kDoubleClickDistance;
-    if (near) start = std::max(start, last_press_.time + platform::kDoubleClickMs + 1);
+    const auto press_at = [&](std::int64_t time) {
+        return platform::Press{form->Handle(), platform::MouseButton::Left, at, static_cast<std::uint32_t>(time)};
+    };
+    if (clicks_.Continues(press_at(start))) start = std::max<std::int64_t>(start, clicks_.FreshFrom());
     for (int i = 0; i < count; ++i) {
-        last_press_ = LastPress{form->Handle(), at, start + i * kQuickMs};
-        backend.PostClick(form->Handle(), at, platform::MouseButton::Left, last_press_.time);
+        const std::int64_t time = start + i * kQuickMs;
+        clicks_.Count(press_at(time));
+        backend.PostClick(form->Handle(), at, platform::MouseButton::Left, time);
     }
     Settle();
 }
@@ -93,7 +93,6 @@ const platform::Form* ProgramTest::FrontForm() const {
 
 platform::Bitmap DrawnOver(const platform::Bitmap& below, const platform::Picture& picture, platform::Point at) {
     platform::Bitmap out = below;
-    out.ResetClip();
     picture.Draw(out, at.x, at.y);
     return out;
 }

@@ -15,6 +15,7 @@
 
 #include "platform/application.h"
 #include "platform/bitmap.h"
+#include "platform/click_counter.h"
 #include "platform/form.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/picture.h"
@@ -77,11 +78,8 @@ protected:
     std::unique_ptr<platform::Application> app;
 
 private:
-    struct LastPress {
-        platform::WindowHandle window = platform::kNoWindow;
-        platform::Point at{};
-        std::int64_t time = 0;
-    } last_press_;
+    // The fixture's own clicks, counted as the backend counts them.
+    platform::ClickCounter clicks_;
 };
 
 // The middle of a rectangle, a safe point to click on a zone.

@@ -72,6 +72,25 @@ TEST(BitmapTest, ReadingOutsideThrowsAndWritingOutsideChangesNothing) {
     EXPECT_EQ(b.TakeDirty(), (Rect{2, 1, 3, 2}));
 }
 
+TEST(BitmapTest, AClipScopeOnlyNarrowsAndRestoresTheClipHoweverItEnds) {
+    Bitmap b(8, 6);
+    {
+        const platform::ClipScope outer(b, Rect{1, 1, 6, 5});
+        {
+            const platform::ClipScope inner(b, Rect{4, 0, 8, 3});
+            EXPECT_EQ(b.Clip(), (Rect{4, 1, 6, 3}));
+        }
+        EXPECT_EQ(b.Clip(), (Rect{1, 1, 6, 5}));
+        try {
+            const platform::ClipScope failing(b, Rect{2, 2, 3, 3});
+            throw platform::Error("a handler failed");
+        } catch (const platform::Error&) {
+        }
+        EXPECT_EQ(b.Clip(), (Rect{1, 1, 6, 5}));
+    }
+    EXPECT_EQ(b.Clip(), b.Bounds());
+}
+
 TEST(BitmapTest, SetClipKeepsToTheBitmap) {
     Bitmap b(5, 4);
     b.SetClip(Rect{-3, 2, 9, 9});

@@ -79,12 +79,19 @@ public:
     void Seed(std::uint64_t) override {}
 };
 
-TEST(RandomTest, ProgramGeneratorCanBeReplacedAndRestored) {
+TEST(RandomTest, ProgramGeneratorIsReplacedForAScopeAndRestoredInNestedOrder) {
     platform::RandomSource& standard = platform::Random();
-    ScriptedRandom scripted;
-    platform::SetRandom(&scripted);
-    EXPECT_EQ(platform::Random().Draw(10), 4);
-    platform::SetRandom(nullptr);
+    ScriptedRandom outer;
+    TwisterRandom inner;
+    {
+        const platform::ScopedRandom outer_in_place(outer);
+        {
+            const platform::ScopedRandom inner_in_place(inner);
+            EXPECT_EQ(&platform::Random(), &inner);
+        }
+        EXPECT_EQ(&platform::Random(), &outer);
+        EXPECT_EQ(platform::Random().Draw(10), 4);
+    }
     EXPECT_EQ(&platform::Random(), &standard);
 }
 

@@ -50,18 +50,22 @@ check "the menu window titled countup appears" test -n "$menu"
 [ -n "$menu" ] || { cat "$work/stderr"; exit 1; }
 x=$(xwininfo -id "$menu" | awk '/Absolute upper-left X/ {print $4}')
 y=$(xwininfo -id "$menu" | awk '/Absolute upper-left Y/ {print $4}')
-click() { xdotool mousemove $((x + $1)) $((y + $2)) click 1; sleep "${3:-0.7}"; }
+# The hot zones, from the program's own layout: zone_play=(x y width height)...
+# shellcheck source=/dev/null
+. "$build/layout.sh"
+# click <x> <y> <width> <height> [pause]: the middle of a zone.
+click() { xdotool mousemove $((x + $1 + $3 / 2)) $((y + $2 + $4 / 2)) click 1; sleep "${5:-0.7}"; }
 
-click 589 500        # Play: addition is chosen at start
-click 291 320 2.5    # digit 0, never a first addend: the wrong-answer cue plays for a second
+click "${zone_play[@]}"          # Play: addition is chosen at start
+click "${zone_digit_0[@]}" 2.5   # digit 0, never a first addend: the wrong-answer cue plays for a second
 loud=$(od -An -v -td2 -w2 "$audio" 2>/dev/null | awk '{ v = $1 < 0 ? -$1 : $1; if (v > 1000) n++ } END { print n + 0 }')
 check "the cue played from the installed sound folder" test "$loud" -gt 1000
 # A message box carries the program's title too; xdotool does not find it by name.
 others=$(xwininfo -root -tree | grep '"countup":' | grep -v "$(printf '0x%x ' "$menu")")
 check "no message box came up" test -z "$others"
 
-click 746 54         # close the exercise screen
-click 679 500 0.1    # Exit
+click "${zone_close[@]}"         # close the exercise screen
+click "${zone_exit[@]}" 0.1      # Exit
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then
   check "the program ended on Exit" false

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "file_io.h"
+#include "platform/jpeg_decoder.h"
 
 namespace artgen {
 namespace {
@@ -73,39 +74,11 @@ void WriteJpeg(const std::string& path, const Raster& image, JpegMode mode) {
 Raster ReadJpeg(const std::string& path) { return DecodeJpeg(ReadFile(path)); }
 
 Raster DecodeJpeg(const std::vector<std::uint8_t>& bytes) {
-    // Declared before setjmp, so that a jump back from an error skips no destructor.
-    std::vector<std::uint8_t> pixels;
-    int width = 0;
-    int height = 0;
-    jpeg_decompress_struct info{};
-    ErrorManager err{};
-    info.err = jpeg_std_error(&err.pub);
-    err.pub.error_exit = OnError;
-    if (setjmp(err.jump)) {
-        jpeg_destroy_decompress(&info);
-        throw std::runtime_error(std::string("libjpeg: ") + err.message);
-    }
-    jpeg_CreateDecompress(&info, JPEG_LIB_VERSION, sizeof(info));
-    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
-    jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
-    width = static_cast<int>(info.output_width);
-    height = static_cast<int>(info.output_height);
-    pixels.resize(static_cast<std::size_t>(width) * height * 3);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW p = pixels.data() + static_cast<std::size_t>(info.output_scanline) * width * 3;
-        jpeg_read_scanlines(&info, &p, 1);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    Raster out(width, height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
-            out.Set(x, y, Rgb{pixels[i], pixels[i + 1], pixels[i + 2]});
-        }
-    }
+    // The program's own decoder, strict as it is for built-in pictures.
+    const platform::Bitmap decoded = platform::DecodeJpeg(bytes, platform::JpegStrictness::Strict);
+    Raster out(decoded.Width(), decoded.Height());
+    for (int y = 0; y < decoded.Height(); ++y)
+        for (int x = 0; x < decoded.Width(); ++x) out.Set(x, y, decoded.Pixel(x, y));
     return out;
 }
 

@@ -20,8 +20,8 @@ inline constexpr int kJpegQuality = 92;
 std::vector<std::uint8_t> EncodeJpeg(const Raster& image, JpegMode mode);
 void WriteJpeg(const std::string& path, const Raster& image, JpegMode mode);
 
-// Decodes JPEG data into RGB with libjpeg's default (accurate) decoding, which is
-// what the program does: the result is the picture as the screens will show it.
+// Decodes JPEG data with the program's own decoder: the result is the picture
+// as the screens will show it.
 Raster DecodeJpeg(const std::vector<std::uint8_t>& bytes);
 Raster ReadJpeg(const std::string& path);
 

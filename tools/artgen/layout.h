@@ -1,7 +1,13 @@
-// Where the painted parts of the two screens lie: the places of the hot zones and
-// of the pictures that are drawn over a background, as the screens use them.
-// The pictures draw each button exactly under its hot zone.
+// Where the painted parts of the two screens lie, as the generator measures
+// them. The places come from the program's own layout (menu/menu_layout.h,
+// exercise/layout.h), so a button cannot move without its hot zone; only the
+// sizes of pictures that the program takes from the pictures themselves are
+// the generator's own.
 #pragma once
+
+#include "exercise/layout.h"
+#include "menu/menu_layout.h"
+#include "platform/geometry.h"
 
 namespace artgen {
 
@@ -14,44 +20,51 @@ struct Box {
     constexpr int Bottom() const { return y + h; }
 };
 
-inline constexpr int kScreenWidth = 800;
-inline constexpr int kScreenHeight = 600;
+constexpr Box BoxOf(const platform::Rect& r) { return Box{r.left, r.top, r.Width(), r.Height()}; }
+constexpr Box BoxAt(platform::Point at, int w, int h) { return Box{at.x, at.y, w, h}; }
+
+inline constexpr int kScreenWidth = layout::kScreenWidth;
+inline constexpr int kScreenHeight = layout::kScreenHeight;
+static_assert(menu_layout::kMenuWidth == kScreenWidth && menu_layout::kMenuHeight == kScreenHeight);
 
 // Main menu.
-inline constexpr Box kPlusButton{455, 85, 73, 73};
-inline constexpr Box kMinusButton{565, 85, 73, 73};
-inline constexpr Box kPlayButton{572, 483, 35, 35};
-inline constexpr Box kExitButton{662, 483, 35, 35};
-inline constexpr Box kPlusMark{477, 106, 31, 33};
-inline constexpr Box kMinusMark{587, 106, 31, 33};
-inline constexpr Box kCaption{430, 335, 175, 58};
-inline constexpr Box kMenuPanel{78, 60, 640, 479};  // the white panel, (78, 60) to (718, 539)
+inline constexpr Box kPlusButton = BoxOf(menu_layout::kPlus);
+inline constexpr Box kMinusButton = BoxOf(menu_layout::kMinus);
+inline constexpr Box kPlayButton = BoxOf(menu_layout::kPlay);
+inline constexpr Box kExitButton = BoxOf(menu_layout::kExit);
+inline constexpr Box kPlusMark = BoxAt(menu_layout::kPlusMarkAt, 31, 33);
+inline constexpr Box kMinusMark = BoxAt(menu_layout::kMinusMarkAt, 31, 33);
+inline constexpr Box kCaption = BoxAt(menu_layout::kCaptionAt, 175, 58);
+inline constexpr Box kMenuPanel = BoxOf(menu_layout::kWhitePanel);
 // Where the credit line is written, one line of the 11-pixel window font; the
 // area is kept plain so that the text reads.
-inline constexpr Box kCreditLine{90, 520, 500, 11};
+inline constexpr Box kCreditLine = BoxAt(menu_layout::kCreditAt, 500, 11);
 
 // Exercise screen.
-inline constexpr Box kCounterPanels{40, 40, 634, 114};
-inline constexpr Box kFields[3] = {{39, 168, 66, 50}, {150, 168, 66, 50}, {263, 168, 66, 50}};
-inline constexpr int kDigitButtonX[5] = {51, 107, 163, 219, 275};
-inline constexpr int kDigitButtonRowY[2] = {245, 301};
-inline constexpr int kDigitButtonWidth = 33;
-inline constexpr int kDigitButtonHeight = 38;
-inline constexpr Box kCloseButton{730, 38, 33, 33};
-inline constexpr Box kLevelUp{37, 495, 26, 26};
-inline constexpr Box kLevelDown{37, 527, 26, 26};
-inline constexpr Box kLevelBadge{258, 504, 49, 37};
-// The plain tan around the feedback area, wipe sample point (199, 369) included.
-inline constexpr Box kFeedbackPlain{199, 369, 97, 128};
-inline constexpr Box kFeedbackArea{200, 370, 96, 127};
-inline constexpr Box kRewardBox{340, 168, 420, 316};
-inline constexpr Box kRewardStrip{330, 158, 440, 332};
+inline constexpr Box kCounterPanels = BoxAt(layout::kPanelsAt, 634, 114);
+inline constexpr Box kFields[3] = {BoxAt(layout::kFirstFieldAt, 66, 50), BoxAt(layout::kSecondFieldAt, 66, 50),
+                                   BoxAt(layout::kSumFieldAt, 66, 50)};
+inline constexpr const int (&kDigitButtonX)[5] = layout::kDigitColumns;
+inline constexpr int kDigitButtonRowY[2] = {layout::kDigitUpperRow, layout::kDigitLowerRow};
+inline constexpr int kDigitButtonWidth = layout::kDigitWidth;
+inline constexpr int kDigitButtonHeight = layout::kDigitHeight;
+inline constexpr Box kCloseButton = BoxOf(layout::kClose);
+inline constexpr Box kLevelUp = BoxOf(layout::kLevelUp);
+inline constexpr Box kLevelDown = BoxOf(layout::kLevelDown);
+inline constexpr Box kLevelBadge = BoxAt(layout::kBadgeAt, 49, 37);
+// The plain tan around the feedback area, the wipe sample point included.
+inline constexpr Box kFeedbackPlain = BoxAt(layout::kWipeSample, layout::kFeedbackArea.right - layout::kWipeSample.x,
+                                            layout::kFeedbackArea.bottom - layout::kWipeSample.y);
+inline constexpr Box kFeedbackArea = BoxOf(layout::kFeedbackArea);
+inline constexpr Box kRewardBox = BoxOf(layout::kRewardBox);
+inline constexpr Box kRewardStrip = BoxOf(layout::kStrip);
 
 // The digit strip: twelve cells, 0 to 9, plus, equals.
-inline constexpr int kDigitCellWidth = 18;
-inline constexpr int kDigitCellHeight = 27;
+inline constexpr int kDigitCellWidth = layout::kGlyphWidth;
+inline constexpr int kDigitCellHeight = layout::kGlyphHeight;
 // Where a digit lands in a field (first digit), for the previews.
-inline constexpr int kFieldDigitX[3] = {50, 160, 275};
-inline constexpr int kFieldDigitY = 180;
+inline constexpr const int (&kFieldDigitX)[3] = layout::kFieldLeft;
+inline constexpr int kFieldDigitY = layout::kGlyphTop;
+inline constexpr int kFieldDigitAdvance = layout::kGlyphAdvance;
 
 }  // namespace artgen

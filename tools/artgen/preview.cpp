@@ -9,6 +9,7 @@
 #include "counter_list.h"
 #include "counters.h"
 #include "counter_cell.h"
+#include "font_files.h"
 #include "layout.h"
 #include "lettering.h"
 #include "palette.h"
@@ -21,7 +22,6 @@ constexpr Rgb kLabelInk{40, 40, 40};
 constexpr Rgb kKeyMagenta{255, 0, 255};
 // The window font's size: 8 points at 96 dots per inch.
 constexpr double kWindowFontSize = 8 * 96 / 72.0;
-constexpr const char* kWindowFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kSampleCredit =
     "countup  -  pictures: Noto Color Emoji (Google, OFL 1.1)  -  lettering: Andika (SIL, OFL 1.1)";
 
@@ -111,7 +111,7 @@ void DrawNumber(Raster& screen, const Raster& strip, int field, int value) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const int d = text[i] - '0';
         const Raster glyph = strip.Crop(d * kDigitCellWidth, 0, kDigitCellWidth, kDigitCellHeight);
-        screen.PasteKeyed(glyph, kFieldDigitX[field] + 23 * static_cast<int>(i), kFieldDigitY);
+        screen.PasteKeyed(glyph, kFieldDigitX[field] + kFieldDigitAdvance * static_cast<int>(i), kFieldDigitY);
     }
 }
 

@@ -5,14 +5,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/color.h"
+
 namespace artgen {
 
-struct Rgb {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    friend constexpr bool operator==(Rgb, Rgb) = default;
-};
+// The program's own colour, so a colour the generator paints is the one the
+// program compares or keys on.
+using Rgb = platform::Color;
 
 class Raster {
 public:

@@ -70,7 +70,7 @@ cmake_lib sndfile "${src[libsndfile]}" \
 cmake_lib freetype "${src[freetype]}" \
   -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-cmake_lib googletest /usr/src/googletest -DINSTALL_GTEST=ON -DBUILD_GMOCK=ON \
+cmake_lib googletest /usr/src/googletest -DINSTALL_GTEST=ON -DBUILD_GMOCK=OFF \
   -Dgtest_disable_pthreads=OFF
 
 {

@@ -1,4 +1,4 @@
-#include "app/Unitminus.h"
+#include "minus/Unitminus.h"
 
 TFormminus* Formminus = nullptr;
 
