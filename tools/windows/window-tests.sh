@@ -11,6 +11,17 @@ tests=$1
 program=$2
 shift 2
 
+# Inside the session, Wine's first program also starts its desktop and
+# services, seconds more than a test gives a window to come: one warm-up first.
+session() {
+  "$here/wine-run.sh" cmd /c exit >/dev/null 2>&1 || true
+  exec "$tests" "$@"
+}
+if [ "${1:-}" = "--in-session" ]; then
+  shift
+  session "$@"
+fi
+
 # Wine's desktop process belongs to the X display it first met; a server left
 # from an earlier session would keep it on a display that is gone.
 "$here/wine-run.sh" --prepare
@@ -18,6 +29,6 @@ WINEPREFIX=${COUNTUP_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/countup/windows
 
 status=0
 COUNTUP_WINDOWS_PROGRAM=$program COUNTUP_WINDOWS_LAUNCHER="$here/wine-run.sh" \
-  "$here/../xvfb-session.sh" --wm -- "$tests" "$@" || status=$?
+  "$here/../xvfb-session.sh" --wm -- "$here/window-tests.sh" "$tests" "$program" --in-session "$@" || status=$?
 WINEPREFIX=${COUNTUP_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/countup/windows/wine-prefix} wineserver -k 2>/dev/null || true
 exit $status

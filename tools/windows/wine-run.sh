@@ -20,16 +20,16 @@ prepare() {
     flock 9
     if [ ! -f "$WINEPREFIX/.countup-ready" ]; then
       rm -rf "$WINEPREFIX"
-      DISPLAY= wineboot -i >/dev/null 2>&1 </dev/null
+      DISPLAY= wineboot -i >/dev/null 2>&1 </dev/null 9>&-
       # No sound card here: without this Wine's ALSA driver fills stderr.
-      DISPLAY= wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /t REG_SZ /d '' /f >/dev/null 2>&1 </dev/null
+      DISPLAY= wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /t REG_SZ /d '' /f >/dev/null 2>&1 </dev/null 9>&-
       wineserver -w
       touch "$WINEPREFIX/.countup-ready"
     fi
     # A server that stays up between programs, started with no pipe of ours
     # open: a server started by the first program keeps that program's output
-    # pipe open, and ctest then waits for it.
-    wineserver -p60 </dev/null >/dev/null 2>&1 || true
+    # pipe open, and ctest then waits for it. Nor the lock: it would hold it.
+    wineserver -p60 </dev/null >/dev/null 2>&1 9>&- || true
   ) 9>"$WINEPREFIX.lock"
 }
 
