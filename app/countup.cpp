@@ -3,11 +3,11 @@
 #include <exception>
 #include <span>
 
-#include "minus/Unitminus.h"
 #include "assets/Unitimage.h"
 #include "assets/Unitpicture.h"
 #include "exercise/Unitplus.h"
 #include "menu/mainUnit.h"
+#include "minus/Unitminus.h"
 #include "platform/bmp_decoder.h"
 #include "platform/embedded.h"
 

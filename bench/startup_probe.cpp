@@ -117,8 +117,7 @@ int main(int argc, char** argv) {
     std::size_t first = frames.size() - 1;
     while (first > 0 && frames[first - 1].hash == menu) --first;
     const bool painted = menu != empty && first > 0;
-    const double paint_ms =
-        std::chrono::duration<double, std::milli>(frames[first].at - start).count();
+    const double paint_ms = std::chrono::duration<double, std::milli>(frames[first].at - start).count();
 
     const long rss_kb = StatusField(pid, "VmRSS:");
     const long long before = CpuTicks(pid);

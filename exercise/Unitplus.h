@@ -21,7 +21,7 @@
 #include "platform/timer.h"
 
 // --- the exercise state ---
-extern std::int32_t Level;      // 1, 2, 3: sums up to 5, 10, 20
+extern std::int32_t Level;  // 1, 2, 3: sums up to 5, 10, 20
 // The levels the arrows step through, the next after the last being the first.
 inline constexpr std::int32_t kFirstLevel = 1;
 inline constexpr std::int32_t kLastLevel = 3;
@@ -31,9 +31,9 @@ extern std::string TargetText;  // the number the current field expects, as deci
 extern std::int32_t OperandA;   // first addend, the counters of group A
 extern std::int32_t OperandB;   // second addend, the counters of group B
 extern std::int32_t Sum;
-extern std::int32_t RowTopA;    // top of group A's first row: 70 for one row, 45 for two
+extern std::int32_t RowTopA;  // top of group A's first row: 70 for one row, 45 for two
 extern std::int32_t RowTopB;
-extern std::int32_t RewardNo;   // 1 to 20: the reward the next solved sum shows
+extern std::int32_t RewardNo;  // 1 to 20: the reward the next solved sum shows
 
 // Puts every value back to its start value, as when the program starts.
 void ResetExerciseState();

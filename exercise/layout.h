@@ -49,7 +49,7 @@ inline constexpr int kCountersPerRow = 5;
 inline constexpr int kCounterStep = 55;
 inline constexpr int kGroupALeft = 60;
 inline constexpr int kGroupBLeft = 390;
-inline constexpr int kOneRowTop = 70;   // one row sits in the middle of the panel
+inline constexpr int kOneRowTop = 70;  // one row sits in the middle of the panel
 inline constexpr int kTwoRowsTop = 45;
 inline constexpr int kSecondRowShift = 5;
 

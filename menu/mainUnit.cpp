@@ -1,9 +1,9 @@
 #include "menu/mainUnit.h"
 
-#include "minus/Unitminus.h"
 #include "assets/Unitimage.h"
 #include "exercise/Unitplus.h"
 #include "menu/menu_layout.h"
+#include "minus/Unitminus.h"
 #include "platform/text.h"
 
 TForm1* Form1 = nullptr;
@@ -58,8 +58,7 @@ void DrawModeMarks() {
             FormImage->Imageminup.Draw(canvas, menu_layout::kMinusMarkAt.x, menu_layout::kMinusMarkAt.y);
             FormImage->Imageminus.Draw(canvas, menu_layout::kCaptionAt.x, menu_layout::kCaptionAt.y);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -85,8 +85,7 @@ void Application::ShowMainForm() {
 int Application::Run() {
     try {
         ShowMainForm();
-        while (!terminated_ && Turn(std::nullopt)) {
-        }
+        while (!terminated_ && Turn(std::nullopt)) {}
     } catch (const std::exception& error) {
         return Fail(error);
     }
@@ -109,15 +108,13 @@ int Application::Fail(const std::exception& error) noexcept {
 void Application::ProcessMessages() { Turn(backend_.NowMs()); }
 
 void Application::RunUntil(std::int64_t until_ms) {
-    while (!terminated_ && backend_.NowMs() < until_ms && Turn(until_ms)) {
-    }
+    while (!terminated_ && backend_.NowMs() < until_ms && Turn(until_ms)) {}
     // What the last wait brought, and what is due at the very end, is handled too.
     if (!terminated_) Turn(backend_.NowMs());
 }
 
 void Application::RunUntilIdle() {
-    while (!terminated_ && Turn(std::nullopt)) {
-    }
+    while (!terminated_ && Turn(std::nullopt)) {}
     PresentAll();
 }
 
@@ -179,9 +176,7 @@ void Application::Dispatch(const Event& event) {
         case Event::Kind::CloseRequest:
             if (form) Guarded([&] { form->Close(); });
             break;
-        case Event::Kind::Quit:
-            Terminate();
-            break;
+        case Event::Kind::Quit: Terminate(); break;
     }
 }
 

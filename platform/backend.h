@@ -20,11 +20,11 @@ inline constexpr WindowHandle kNoWindow = 0;
 
 struct WindowOptions {
     std::string title;
-    Size client;               // for a framed window, its outer size is what Formminus-like windows ask for
-    bool framed = false;       // ordinary resizable frame with title bar; otherwise no border at all
-    bool outer_size = false;   // `client` gives the outer size (frame included) rather than the client area
-    bool on_top = true;        // stays above other programs' windows
-    bool taskbar = false;      // the one window that carries the program's task-bar entry
+    Size client;              // for a framed window, its outer size is what Formminus-like windows ask for
+    bool framed = false;      // ordinary resizable frame with title bar; otherwise no border at all
+    bool outer_size = false;  // `client` gives the outer size (frame included) rather than the client area
+    bool on_top = true;       // stays above other programs' windows
+    bool taskbar = false;     // the one window that carries the program's task-bar entry
 };
 
 enum class MouseButton { Left, Right, Middle };

@@ -11,31 +11,25 @@ namespace platform {
 
 namespace {
 
-std::string SizeText(int width, int height) {
-    return std::to_string(width) + " × " + std::to_string(height);
-}
+std::string SizeText(int width, int height) { return std::to_string(width) + " × " + std::to_string(height); }
 
 // The part of a width × height block placed at (x, y) that lies inside `clip`.
 // Computed in 64 bits: a caller may place a block far outside, and x + width
 // must not wrap round into the surface.
-Rect PlacedInside(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height,
-                  const Rect& clip) {
+Rect PlacedInside(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height, const Rect& clip) {
     const std::int64_t left = std::max<std::int64_t>(x, clip.left);
     const std::int64_t top = std::max<std::int64_t>(y, clip.top);
     const std::int64_t right = std::min<std::int64_t>(x + width, clip.right);
     const std::int64_t bottom = std::min<std::int64_t>(y + height, clip.bottom);
     if (right <= left || bottom <= top) return Rect{};
-    return Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
-                static_cast<int>(bottom)};
+    return Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom)};
 }
 
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Color fill) {
-    if (width < 0 || height < 0)
-        throw Error("a bitmap cannot have a negative size (" + SizeText(width, height) + ")");
-    if (width > kMaxSide || height > kMaxSide ||
-        std::int64_t{width} * std::int64_t{height} > kMaxPixels)
+    if (width < 0 || height < 0) throw Error("a bitmap cannot have a negative size (" + SizeText(width, height) + ")");
+    if (width > kMaxSide || height > kMaxSide || std::int64_t{width} * std::int64_t{height} > kMaxPixels)
         throw Error("a bitmap of " + SizeText(width, height) + " pixels is too large");
     width_ = width;
     height_ = height;
@@ -86,8 +80,7 @@ void Bitmap::Draw(int x, int y, const Bitmap& src, DrawMode mode) {
     const std::size_t count = static_cast<std::size_t>(r.Width());
     if (mode == DrawMode::Opaque) {
         for (int row = r.top; row < r.bottom; ++row)
-            std::memcpy(MutableRow(row) + r.left, src.Row(row - y) + src_left,
-                        count * sizeof(std::uint32_t));
+            std::memcpy(MutableRow(row) + r.left, src.Row(row - y) + src_left, count * sizeof(std::uint32_t));
     } else {
         const std::uint32_t key = src.KeyColor().Word();
         for (int row = r.top; row < r.bottom; ++row) {

@@ -35,9 +35,7 @@ constexpr std::size_t kColoursUsed = kFileHeaderSize + 32;
 class LittleEndian {
 public:
     explicit LittleEndian(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-    std::uint16_t U16(std::size_t at) const {
-        return static_cast<std::uint16_t>(bytes_[at] | (bytes_[at + 1] << 8));
-    }
+    std::uint16_t U16(std::size_t at) const { return static_cast<std::uint16_t>(bytes_[at] | (bytes_[at + 1] << 8)); }
     std::uint32_t U32(std::size_t at) const {
         return std::uint32_t{bytes_[at]} | (std::uint32_t{bytes_[at + 1]} << 8) |
                (std::uint32_t{bytes_[at + 2]} << 16) | (std::uint32_t{bytes_[at + 3]} << 24);
@@ -90,15 +88,12 @@ Layout ReadLayout(std::span<const std::uint8_t> bytes) {
     if (l.bits != 1 && l.bits != 4 && l.bits != 8 && l.bits != 24)
         throw Error("BMP has " + Num(l.bits) + " bits per pixel; only 1, 4, 8 and 24 are supported");
     if (compression != kUncompressed)
-        throw Error("BMP is compressed (method " + Num(compression) +
-                    "); only uncompressed BMP is supported");
+        throw Error("BMP is compressed (method " + Num(compression) + "); only uncompressed BMP is supported");
 
     // A negative height marks rows stored top-down; its magnitude is the height.
     const std::int64_t height = stored_height < 0 ? -std::int64_t{stored_height} : stored_height;
-    if (width <= 0 || height == 0)
-        throw Error("BMP has an invalid size of " + Num(width) + " × " + Num(stored_height));
-    if (width > Bitmap::kMaxSide || height > Bitmap::kMaxSide ||
-        std::int64_t{width} * height > Bitmap::kMaxPixels)
+    if (width <= 0 || height == 0) throw Error("BMP has an invalid size of " + Num(width) + " × " + Num(stored_height));
+    if (width > Bitmap::kMaxSide || height > Bitmap::kMaxSide || std::int64_t{width} * height > Bitmap::kMaxPixels)
         throw Error("BMP is too large: " + Num(width) + " × " + Num(height));
     l.width = width;
     l.height = static_cast<int>(height);
@@ -109,23 +104,22 @@ Layout ReadLayout(std::span<const std::uint8_t> bytes) {
         const std::uint32_t most = 1u << l.bits;
         l.palette_count = colours_used == 0 ? most : colours_used;
         if (l.palette_count > most)
-            throw Error("BMP declares " + Num(l.palette_count) + " palette colours; " +
-                        Num(l.bits) + " bits per pixel allow " + Num(most));
+            throw Error("BMP declares " + Num(l.palette_count) + " palette colours; " + Num(l.bits) +
+                        " bits per pixel allow " + Num(most));
     }
     const std::size_t palette_end = l.palette_at + std::size_t{4} * l.palette_count;
     if (palette_end > size) throw Error("BMP palette runs past the end of the file");
 
     const std::uint32_t data_at = in.U32(field::kDataOffset);
-    if (data_at < palette_end || data_at > size)
-        throw Error("BMP has an invalid data offset (" + Num(data_at) + ")");
+    if (data_at < palette_end || data_at > size) throw Error("BMP has an invalid data offset (" + Num(data_at) + ")");
     l.data_at = data_at;
 
     // Rows are padded to whole 4-byte words.
     l.stride = (static_cast<std::size_t>(l.width) * static_cast<std::size_t>(l.bits) + 31) / 32 * 4;
     const std::size_t needed = l.stride * static_cast<std::size_t>(l.height);
     if (needed > size - l.data_at)
-        throw Error("BMP pixel data is cut short: " + Num(static_cast<std::int64_t>(size - l.data_at)) +
-                    " of " + Num(static_cast<std::int64_t>(needed)) + " bytes");
+        throw Error("BMP pixel data is cut short: " + Num(static_cast<std::int64_t>(size - l.data_at)) + " of " +
+                    Num(static_cast<std::int64_t>(needed)) + " bytes");
     return l;
 }
 

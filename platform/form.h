@@ -73,8 +73,8 @@ protected:
 private:
     friend class Application;
     void EnsureWindow();
-    void Paint();                         // runs a pending paint, if any
-    void Present();                       // sends what was drawn to the screen
+    void Paint();    // runs a pending paint, if any
+    void Present();  // sends what was drawn to the screen
     void MouseDown(MouseButton button, Point pos, int clicks);
     void MouseUp(MouseButton button, Point pos);
     bool HandOver(Point pos) const;
@@ -95,8 +95,8 @@ private:
 
     // The left press that will turn into a click when released inside its target.
     struct Capture {
-        HotZone* zone = nullptr;   // nullptr: the window's background
-        bool clicks = false;       // false after the second press of a double click
+        HotZone* zone = nullptr;  // nullptr: the window's background
+        bool clicks = false;      // false after the second press of a double click
     };
     std::optional<Capture> capture_;
 };

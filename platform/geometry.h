@@ -31,20 +31,16 @@ struct Rect {
     constexpr int Width() const { return right - left; }
     constexpr int Height() const { return bottom - top; }
     constexpr bool Empty() const { return right <= left || bottom <= top; }
-    constexpr bool Contains(Point p) const {
-        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
-    }
+    constexpr bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
     constexpr Rect Intersect(const Rect& o) const {
-        Rect r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
-               std::min(bottom, o.bottom)};
+        Rect r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
         return r.Empty() ? Rect{} : r;
     }
     // The smallest rectangle holding both; an empty side does not count.
     constexpr Rect Union(const Rect& o) const {
         if (Empty()) return o;
         if (o.Empty()) return *this;
-        return Rect{std::min(left, o.left), std::min(top, o.top), std::max(right, o.right),
-                    std::max(bottom, o.bottom)};
+        return Rect{std::min(left, o.left), std::min(top, o.top), std::max(right, o.right), std::max(bottom, o.bottom)};
     }
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };

@@ -1,9 +1,11 @@
 #include "platform/jpeg_decoder.h"
 
 // jpeglib.h uses FILE and size_t without including their headers.
+// clang-format off
 #include <cstddef>
 #include <cstdio>
 #include <jpeglib.h>
+// clang-format on
 
 #include <csetjmp>
 #include <cstdint>

@@ -9,8 +9,8 @@ enum class SpecialKey { None, Tab, Enter, Escape, Backspace, Arrow, Function, Mo
 
 struct KeyStroke {
     SpecialKey special = SpecialKey::None;
-    char text = 0;        // the character typed, when special is None
-    bool alt = false;     // Alt (or the logo key) held
+    char text = 0;     // the character typed, when special is None
+    bool alt = false;  // Alt (or the logo key) held
 };
 
 // The character a stroke types: letters, digits, punctuation, space, Enter ('\r'),

@@ -69,8 +69,8 @@ SoundClip ReadSoundClip(const std::string& path, int max_ms) {
     while (frames < wanted) {
         const sf_count_t ask = std::min(kChunkFrames, wanted - frames);
         clip.samples.resize(static_cast<std::size_t>(frames + ask) * channels);
-        const sf_count_t got = sf_readf_short(
-            file.get(), clip.samples.data() + static_cast<std::size_t>(frames) * channels, ask);
+        const sf_count_t got =
+            sf_readf_short(file.get(), clip.samples.data() + static_cast<std::size_t>(frames) * channels, ask);
         if (got > 0) frames += got;
         if (got < ask) break;
     }

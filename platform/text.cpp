@@ -32,11 +32,11 @@ constexpr char kLastPrintable = '~';
 constexpr char kReplacement = '?';
 
 struct Glyph {
-    int left = 0;     // from the pen to the first column
-    int top = 0;      // from the baseline up to the first row
+    int left = 0;  // from the pen to the first column
+    int top = 0;   // from the baseline up to the first row
     int width = 0;
     int rows = 0;
-    int advance = 0;  // whole pixels: hinting rounds the advance
+    int advance = 0;                     // whole pixels: hinting rounds the advance
     std::vector<std::uint8_t> coverage;  // width × rows, 0 (none) to 255 (full)
 };
 
@@ -122,8 +122,8 @@ void DrawGlyph(Bitmap& dst, std::int64_t x, std::int64_t y, const Glyph& g, Colo
             const unsigned c = coverage[px - gx];
             if (c == 0) continue;
             const Color below = dst.Pixel(px, py);
-            dst.SetPixel(px, py, Color{Blend(below.r, color.r, c), Blend(below.g, color.g, c),
-                                       Blend(below.b, color.b, c)});
+            dst.SetPixel(px, py,
+                         Color{Blend(below.r, color.r, c), Blend(below.g, color.g, c), Blend(below.b, color.b, c)});
         }
     }
 }

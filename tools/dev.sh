@@ -27,6 +27,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   fonts-noto-color-emoji fonts-sil-andika fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick openbox sox
+  clang-format clang-tidy
 )
 
 # The Windows cross build and Wine, for tools/windows/.
@@ -109,7 +110,8 @@ settle() {
 # shows that library picture now (as the build made it, within JPEG's noise).
 feedback_shows() {
   local crop="$shots/.feedback.png" differ
-  import -window root -crop "96x127+$((window_origin_x + 200))+$((window_origin_y + 370))" +repage "$crop"
+  local area=("${zone_feedback[@]}")
+  import -window root -crop "${area[2]}x${area[3]}+$((window_origin_x + area[0]))+$((window_origin_y + area[1]))" +repage "$crop"
   differ=$(compare -metric AE -fuzz 8% "$crop" "$root/$build_dir/pictures/$1.jpg" null: 2>&1 || true)
   rm -f "$crop"
   differ=${differ%% *}
@@ -121,11 +123,10 @@ feedback_shows() {
 right_shot_taken=0
 wrong_shot_taken=0
 guess_number() {
-  local d
-  local digit_x=(51 107 163 219 275)
+  local d zone
   for d in 1 2 3 4 5 6 7 8 9; do
-    local i=$((d - 1))
-    click_zone "${digit_x[$((i % 5))]}" $((i < 5 ? 245 : 301)) 33 38
+    zone="zone_digit_$d[@]"
+    click_zone "${!zone}"
     sleep 0.25
     if feedback_shows Img_prav; then
       if [ $right_shot_taken -eq 0 ]; then shot 03-right-answer-picture; right_shot_taken=1; fi
@@ -143,10 +144,13 @@ guess_number() {
 }
 
 # The steps a person takes through the program, one screen after another. The
-# places are the hot zones of the screens, in their window's coordinates.
+# places are the hot zones of the screens, in their window's coordinates, as the
+# build wrote them from the program's layout (build/layout.sh).
 demo_steps() {
-  local plus=(455 85 73 73) minus=(565 85 73 73) play=(572 483 35 35) exit_zone=(662 483 35 35)
-  local close=(730 38 33 33) level_up=(37 495 26 26)
+  # shellcheck source=/dev/null
+  . "$root/$build_dir/layout.sh"
+  local plus=("${zone_plus[@]}") minus=("${zone_minus[@]}") play=("${zone_play[@]}") exit_zone=("${zone_exit[@]}")
+  local close=("${zone_close[@]}") level_up=("${zone_level_up[@]}")
 
   shot 00-menu
   click_zone "${plus[@]}"; settle 0.3 || return 0
@@ -265,26 +269,95 @@ windows_tests() {
 
 # ------------------------------------------------------------------ tests
 
-# run_ctest <folder> <log>: runs every test of a build; its summary line goes to <log>.
+# run_ctest <folder> <log> [ctest options...]: runs the tests of a build; its
+# summary line goes to <log>.
 run_ctest() {
   local dir=$1 log=$2 status=0
+  shift 2
   say "testing in $dir"
-  ctest --test-dir "$dir" --output-on-failure -j"$jobs" 2>&1 | tee "$log" || status=$?
+  ctest --test-dir "$dir" --output-on-failure -j"$jobs" "$@" 2>&1 | tee "$log" || status=$?
   return $status
+}
+
+# ------------------------------------------------------------------ style
+
+# The C++ files of the tree: what git tracks, or every one when there is no git.
+cpp_files() {
+  if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git -C "$root" ls-files -- '*.cpp' '*.h'
+  else
+    find app assets exercise menu minus platform tools tests bench -name '*.cpp' -o -name '*.h' | sort
+  fi
+}
+
+# check_format: every file as clang-format (.clang-format) writes it.
+check_format() {
+  say "checking the format"
+  local files
+  mapfile -t files < <(cpp_files)
+  clang-format --style=file --dry-run --Werror "${files[@]}" && echo "   ${#files[@]} files as .clang-format writes them"
+}
+
+# tidy_files: the program's own sources (not tests or benchmarks) that this
+# branch changed since it left main; on main itself (CI on a merged tree), what
+# the last commit changed. A changed header brings the source of the same name.
+tidy_files() {
+  git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1 || return 0
+  local base
+  base=$(git -C "$root" merge-base HEAD main 2>/dev/null || true)
+  if [ -z "$base" ] || [ "$base" = "$(git -C "$root" rev-parse HEAD)" ]; then
+    base=$(git -C "$root" rev-parse --verify -q HEAD^1 || true)
+  fi
+  [ -n "$base" ] || return 0
+  {
+    git -C "$root" diff --name-only "$base" HEAD
+    git -C "$root" diff --name-only HEAD
+  } | grep -E '^(app|assets|exercise|menu|minus|platform|tools)/.*\.(cpp|h)$' | sed 's/\.h$/.cpp/' | sort -u |
+    while read -r f; do [ -f "$root/$f" ] && echo "$f"; done
+}
+
+# check_tidy <build folder>: clang-tidy (.clang-tidy) over the sources a change
+# touched, every finding an error, so no change brings a new one. Only changed
+# files: the whole program takes far longer than the few minutes this step may
+# cost on two cores, and what nobody touched was checked when it was changed.
+check_tidy() {
+  local dir=$1 files
+  say "checking with clang-tidy"
+  mapfile -t files < <(tidy_files)
+  if [ ${#files[@]} -eq 0 ]; then
+    echo "   no program source changed"
+    return 0
+  fi
+  run-clang-tidy -p "$dir" -quiet -j"$jobs" "${files[@]/#/$root/}" >"$dir/tidy.log" 2>&1
+  if grep -qE '(warning|error):' "$dir/tidy.log"; then
+    grep -E -A3 '(warning|error):' "$dir/tidy.log" | head -n 80
+    echo "   clang-tidy has findings; all of them are in $dir/tidy.log"
+    return 1
+  fi
+  echo "   ${#files[@]} changed files without a finding"
 }
 
 test_all() {
   setup
   local logs
   logs=$(mktemp -d)
-  local plain=0 asan=0
-  configure_and_build "$build_dir" || plain=1
+  local plain=0 asan=0 style=0
+  check_format || style=1
+  configure_and_build "$build_dir" -DCOUNTUP_BENCH=ON || plain=1
+  if [ $plain -eq 0 ]; then check_tidy "$build_dir" || style=1; fi
   if [ $plain -eq 0 ]; then run_ctest "$build_dir" "$logs/build" || plain=1; fi
   configure_and_build "$build_dir-asan" -DCOUNTUP_SANITIZE=ON -DCOUNTUP_BENCH=OFF || asan=1
-  if [ $asan -eq 0 ]; then run_ctest "$build_dir-asan" "$logs/asan" || asan=1; fi
+  # The long random session has played once above; the sanitizers would only
+  # make it slower (its heap check is off under them).
+  if [ $asan -eq 0 ]; then run_ctest "$build_dir-asan" "$logs/asan" -LE soak || asan=1; fi
   local win=0
   windows_tests "$logs/windows" || win=1
 
+  if [ $style -eq 0 ]; then
+    say "format and clang-tidy: clean"
+  else
+    say "format or clang-tidy: FAILED (see above)"
+  fi
   say "summary: $build_dir/, $build_dir-asan/, then $windows_dir/"
   local log
   for log in "$logs/build" "$logs/asan" "$logs/windows"; do
@@ -295,7 +368,7 @@ test_all() {
     fi
   done
   rm -rf "$logs"
-  [ $plain -eq 0 ] && [ $asan -eq 0 ] && [ $win -eq 0 ]
+  [ $plain -eq 0 ] && [ $asan -eq 0 ] && [ $style -eq 0 ] && [ $win -eq 0 ]
 }
 
 case "${1:-}" in

@@ -86,8 +86,8 @@ void HeadlessBackend::Present(WindowHandle window, const Bitmap& pixels, const R
 void HeadlessBackend::Post(Event event, std::optional<std::int64_t> at) {
     const std::int64_t when = at.value_or(now_);
     // Keep the queue ordered by time; equal times keep the order of posting.
-    auto it = std::upper_bound(queue_.begin(), queue_.end(), when,
-                               [](std::int64_t t, const Queued& q) { return t < q.at; });
+    auto it =
+        std::upper_bound(queue_.begin(), queue_.end(), when, [](std::int64_t t, const Queued& q) { return t < q.at; });
     queue_.insert(it, Queued{when, event});
 }
 
@@ -96,18 +96,14 @@ void HeadlessBackend::PostMouseDown(WindowHandle window, Point pos, MouseButton 
     const std::int64_t when = at.value_or(now_);
     // The virtual clock is cut to the 32 bits a window system stamps presses with.
     const int clicks = click_counter_.Count(Press{window, button, pos, static_cast<std::uint32_t>(when)});
-    Post(Event{.kind = Event::Kind::MouseDown, .window = window, .pos = pos, .button = button,
-               .clicks = clicks},
-         when);
+    Post(Event{.kind = Event::Kind::MouseDown, .window = window, .pos = pos, .button = button, .clicks = clicks}, when);
 }
 
-void HeadlessBackend::PostMouseUp(WindowHandle window, Point pos, MouseButton button,
-                                  std::optional<std::int64_t> at) {
+void HeadlessBackend::PostMouseUp(WindowHandle window, Point pos, MouseButton button, std::optional<std::int64_t> at) {
     Post(Event{.kind = Event::Kind::MouseUp, .window = window, .pos = pos, .button = button}, at);
 }
 
-void HeadlessBackend::PostClick(WindowHandle window, Point pos, MouseButton button,
-                                std::optional<std::int64_t> at) {
+void HeadlessBackend::PostClick(WindowHandle window, Point pos, MouseButton button, std::optional<std::int64_t> at) {
     PostMouseDown(window, pos, button, at);
     PostMouseUp(window, pos, button, at);
 }
@@ -156,8 +152,8 @@ void HeadlessBackend::ShowMessage(WindowHandle parent, const std::string& title,
     // The box is modal: input made on our windows while it was up goes nowhere.
     std::erase_if(queue_, [this](const Queued& q) {
         const auto k = q.event.kind;
-        const bool input = k == Event::Kind::MouseDown || k == Event::Kind::MouseUp ||
-                           k == Event::Kind::MouseMove || k == Event::Kind::Key;
+        const bool input = k == Event::Kind::MouseDown || k == Event::Kind::MouseUp || k == Event::Kind::MouseMove ||
+                           k == Event::Kind::Key;
         return input && q.at <= now_;
     });
 }

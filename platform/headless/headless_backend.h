@@ -21,8 +21,8 @@ public:
         WindowOptions options;
         bool visible = false;
         bool ever_shown = false;
-        Point place{};         // outer top-left corner on the screen
-        Bitmap screen;         // what has been presented
+        Point place{};  // outer top-left corner on the screen
+        Bitmap screen;  // what has been presented
         int presents = 0;
         std::optional<Bitmap> icon;
     };

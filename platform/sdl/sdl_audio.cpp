@@ -14,7 +14,8 @@ namespace {
 // The clip's samples in the device's format.
 std::vector<std::int16_t> Converted(const SoundClip& clip, int rate, int channels) {
     if (clip.rate == rate && clip.channels == channels) return clip.samples;
-    if (clip.channels < 1 || clip.channels > 255 || clip.rate < 1) throw Error("Cannot play this sound: unusable format");
+    if (clip.channels < 1 || clip.channels > 255 || clip.rate < 1)
+        throw Error("Cannot play this sound: unusable format");
     SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(clip.channels), clip.rate,
                                                  AUDIO_S16SYS, static_cast<Uint8>(channels), rate);
     if (stream == nullptr) throw Error(std::string("Cannot play this sound: ") + SDL_GetError());
@@ -33,8 +34,8 @@ std::vector<std::int16_t> Converted(const SoundClip& clip, int rate, int channel
             out.insert(out.end(), chunk, chunk + static_cast<std::size_t>(got) / sizeof(std::int16_t));
         }
     }
-    const std::size_t length =
-        (frames * static_cast<std::size_t>(rate) + static_cast<std::size_t>(clip.rate) / 2) / static_cast<std::size_t>(clip.rate);
+    const std::size_t length = (frames * static_cast<std::size_t>(rate) + static_cast<std::size_t>(clip.rate) / 2) /
+                               static_cast<std::size_t>(clip.rate);
     out.resize(std::min(out.size(), length * static_cast<std::size_t>(channels)));
     SDL_FreeAudioStream(stream);
     return out;

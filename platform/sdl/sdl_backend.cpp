@@ -301,10 +301,10 @@ void SdlBackend::Present(WindowHandle window, const Bitmap& pixels, const Rect& 
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     const Rect r = area.Intersect(pixels.Bounds()).Intersect(surface_bounds);
     if (!r.Empty()) {
-        auto* dst = static_cast<Uint8*>(surface->pixels) + r.top * surface->pitch +
-                    r.left * surface->format->BytesPerPixel;
-        SDL_ConvertPixels(r.Width(), r.Height(), SDL_PIXELFORMAT_RGB888, pixels.Row(r.top) + r.left,
-                          pixels.Width() * 4, surface->format->format, dst, surface->pitch);
+        auto* dst =
+            static_cast<Uint8*>(surface->pixels) + r.top * surface->pitch + r.left * surface->format->BytesPerPixel;
+        SDL_ConvertPixels(r.Width(), r.Height(), SDL_PIXELFORMAT_RGB888, pixels.Row(r.top) + r.left, pixels.Width() * 4,
+                          surface->format->format, dst, surface->pitch);
         rects[count++] = SDL_Rect{r.left, r.top, r.Width(), r.Height()};
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
@@ -338,8 +338,9 @@ WaitResult SdlBackend::WaitEvent(Event& out, std::optional<std::int64_t> deadlin
         SDL_Event e;
         if (deadline_ms) {
             const std::int64_t left = *deadline_ms - NowMs();
-            const int got = left <= 0 ? SDL_PollEvent(&e)
-                                      : SDL_WaitEventTimeout(&e, static_cast<int>(std::min<std::int64_t>(left, INT_MAX)));
+            const int got = left <= 0
+                                ? SDL_PollEvent(&e)
+                                : SDL_WaitEventTimeout(&e, static_cast<int>(std::min<std::int64_t>(left, INT_MAX)));
             if (got == 0) {
                 if (NowMs() >= *deadline_ms) return WaitResult::Timeout;
                 continue;

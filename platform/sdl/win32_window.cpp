@@ -9,7 +9,6 @@
 #include <deque>
 #include <string>
 
-
 namespace platform::win32 {
 
 namespace {
@@ -77,7 +76,8 @@ std::optional<Seen> Take(const SDL_SysWMmsg& m) {
 
 std::string Utf8FromWide(const std::wstring& wide) {
     if (wide.empty()) return {};
-    const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+    const int n =
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
     std::string utf8(static_cast<std::size_t>(n), '\0');
     WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), n, nullptr, nullptr);
     return utf8;

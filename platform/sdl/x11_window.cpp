@@ -56,8 +56,8 @@ void SetStateForMapping(SDL_Window* window, bool above, bool skip_taskbar) {
     }
     // A withdrawn window owns this property itself; the window manager reads it
     // when the window is mapped.
-    XChangeProperty(display, native->window, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32,
-                    PropModeReplace, reinterpret_cast<unsigned char*>(state), count);
+    XChangeProperty(display, native->window, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(state), count);
     XFlush(display);
 }
 
@@ -85,8 +85,8 @@ FrameExtents ExpectedFrame(SDL_Window* window) {
     long values[4] = {0, 0, 0, 0};
     for (int tries = 0; tries < 50; ++tries) {
         if (ReadLongs(display, native->window, extents, XA_CARDINAL, values, 4) == 4) {
-            frame = FrameExtents{static_cast<int>(values[0]), static_cast<int>(values[1]),
-                                 static_cast<int>(values[2]), static_cast<int>(values[3])};
+            frame = FrameExtents{static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
+                                 static_cast<int>(values[3])};
             break;
         }
         SDL_Delay(5);
@@ -102,16 +102,22 @@ std::optional<PointerEvent> PointerOf(const SDL_SysWMmsg& message) {
         case ButtonRelease: {
             const XButtonEvent& b = event.xbutton;
             return PointerEvent{event.type == ButtonPress ? PointerEvent::Type::Press : PointerEvent::Type::Release,
-                                b.button, static_cast<std::uint32_t>(b.time), b.x_root, b.y_root, b.window};
+                                b.button,
+                                static_cast<std::uint32_t>(b.time),
+                                b.x_root,
+                                b.y_root,
+                                b.window};
         }
         case MotionNotify: {
             const XMotionEvent& m = event.xmotion;
-            return PointerEvent{PointerEvent::Type::Motion, 0, static_cast<std::uint32_t>(m.time), m.x_root, m.y_root, m.window};
+            return PointerEvent{
+                PointerEvent::Type::Motion, 0, static_cast<std::uint32_t>(m.time), m.x_root, m.y_root, m.window};
         }
         case EnterNotify:
         case LeaveNotify: {
             const XCrossingEvent& c = event.xcrossing;
-            return PointerEvent{PointerEvent::Type::Motion, 0, static_cast<std::uint32_t>(c.time), c.x_root, c.y_root, c.window};
+            return PointerEvent{
+                PointerEvent::Type::Motion, 0, static_cast<std::uint32_t>(c.time), c.x_root, c.y_root, c.window};
         }
         default: return std::nullopt;
     }

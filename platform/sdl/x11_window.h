@@ -30,11 +30,11 @@ FrameExtents ExpectedFrame(SDL_Window* window);
 struct PointerEvent {
     enum class Type { Press, Release, Motion };
     Type type = Type::Motion;
-    unsigned button = 0;         // for presses and releases: 1 left, 2 middle, 3 right
-    std::uint32_t time_ms = 0;   // the server's clock; wraps after 49 days
+    unsigned button = 0;        // for presses and releases: 1 left, 2 middle, 3 right
+    std::uint32_t time_ms = 0;  // the server's clock; wraps after 49 days
     int x_root = 0;
     int y_root = 0;
-    unsigned long window = 0;    // the X window the event was reported to
+    unsigned long window = 0;  // the X window the event was reported to
 };
 
 // The pointer event carried by a window-system message, if it is one.

@@ -38,9 +38,7 @@ std::uint32_t ReadBig16(const std::vector<std::uint8_t>& b, std::size_t at) {
 
 }  // namespace
 
-int Distance(Rgb a, Rgb b) {
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-}
+int Distance(Rgb a, Rgb b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
 
 std::string PicturesDir() { return COUNTUP_PICTURES_DIR; }
 std::string SoundDir() { return COUNTUP_SOUND_DIR; }
@@ -96,7 +94,8 @@ JpegInfo ParseJpeg(const std::vector<std::uint8_t>& b) {
         if (at + 4 > b.size()) break;
         const std::size_t length = ReadBig16(b, at + 2);
         const std::size_t body = at + 4;
-        if (marker == 0xE0 && length >= 7 && std::string(b.begin() + body, b.begin() + body + 5) == std::string("JFIF\0", 5)) {
+        if (marker == 0xE0 && length >= 7 &&
+            std::string(b.begin() + body, b.begin() + body + 5) == std::string("JFIF\0", 5)) {
             info.jfif = true;
         }
         if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
@@ -112,7 +111,8 @@ JpegInfo ParseJpeg(const std::vector<std::uint8_t>& b) {
             ++info.scans;
             // Entropy-coded data runs to the next marker that is neither a stuffed
             // zero nor a restart marker.
-            while (at + 1 < b.size() && !(b[at] == 0xFF && b[at + 1] != 0 && (b[at + 1] < 0xD0 || b[at + 1] > 0xD7))) ++at;
+            while (at + 1 < b.size() && !(b[at] == 0xFF && b[at + 1] != 0 && (b[at + 1] < 0xD0 || b[at + 1] > 0xD7)))
+                ++at;
         }
     }
     throw std::runtime_error("no JPEG end marker");

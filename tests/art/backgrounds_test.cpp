@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MenuBackground, ShowsTheDimMarksWhereThePlusAndMinusMarksAreDrawn) {
     const Image menu = LoadPicture("Imgmain");
-    for (auto [mark, at] : {std::pair{"Imagepldn", menu_layout::kPlusMarkAt}, {"Imagemindn", menu_layout::kMinusMarkAt}}) {
+    for (auto [mark, at] :
+         {std::pair{"Imagepldn", menu_layout::kPlusMarkAt}, {"Imagemindn", menu_layout::kMinusMarkAt}}) {
         const Match m = Compare(LoadPicture(mark), menu, at.x, at.y, true);
         EXPECT_GT(m.compared, 0);
         // Silver bars on a coloured button lose some colour to JPEG's halved chroma;
@@ -96,8 +97,11 @@ TEST(MenuBackground, ShowsTheDimMarksWhereThePlusAndMinusMarksAreDrawn) {
 }
 
 TEST(ExerciseBackground, TheOtherLooksReplaceTheReleasedOnesAndDiffer) {
-    for (auto [a, b] : {std::pair{"f2levup", "f2lev_upup"}, {"f2lev_dn", "f2lev_dndn"}, {"Imglev1", "Imglev2"},
-                        {"Imglev1", "Imglev3"}, {"Imglev2", "Imglev3"}}) {
+    for (auto [a, b] : {std::pair{"f2levup", "f2lev_upup"},
+                        {"f2lev_dn", "f2lev_dndn"},
+                        {"Imglev1", "Imglev2"},
+                        {"Imglev1", "Imglev3"},
+                        {"Imglev2", "Imglev3"}}) {
         const Image first = LoadPicture(a), second = LoadPicture(b);
         EXPECT_EQ(first.width, second.width);
         EXPECT_EQ(first.height, second.height);
@@ -151,19 +155,23 @@ TEST(ExerciseBackground, TheFieldsHaveTheirOliveFrames) {
     auto luma = [](Rgb c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; };
     for (const platform::Point at : {layout::kFirstFieldAt, layout::kSecondFieldAt, layout::kSumFieldAt}) {
         const int left = at.x, top = at.y, right = left + 66, bottom = top + 50;
-        struct Side { int x0, y0, dx, dy, n; };
+        struct Side {
+            int x0, y0, dx, dy, n;
+        };
         for (const Side& side : {Side{left - 1, top - 1, 1, 0, 68}, Side{left - 1, bottom, 1, 0, 68},
                                  Side{left - 1, top - 1, 0, 1, 52}, Side{right, top - 1, 0, 1, 52}}) {
             double r = 0, g = 0, b = 0;
             for (int i = 0; i < side.n; ++i) {
                 const Rgb c = bg.At(side.x0 + side.dx * i, side.y0 + side.dy * i);
-                EXPECT_NEAR(luma(c), luma(olive), 12) << "(" << side.x0 + side.dx * i << ", " << side.y0 + side.dy * i << ")";
+                EXPECT_NEAR(luma(c), luma(olive), 12)
+                    << "(" << side.x0 + side.dx * i << ", " << side.y0 + side.dy * i << ")";
                 r += c.r, g += c.g, b += c.b;
             }
             const Rgb mean{static_cast<std::uint8_t>(r / side.n), static_cast<std::uint8_t>(g / side.n),
                            static_cast<std::uint8_t>(b / side.n)};
             EXPECT_LE(Distance(mean, olive), 48) << "side from (" << side.x0 << ", " << side.y0 << ")";
-            EXPECT_GT(std::min(mean.r, mean.g), mean.b + 40) << "side from (" << side.x0 << ", " << side.y0 << ") is not olive";
+            EXPECT_GT(std::min(mean.r, mean.g), mean.b + 40)
+                << "side from (" << side.x0 << ", " << side.y0 << ") is not olive";
         }
     }
 }

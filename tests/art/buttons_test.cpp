@@ -23,22 +23,14 @@ constexpr Zone ZoneOf(const char* background, const char* name, const platform::
 }
 
 constexpr Zone kZones[] = {
-    ZoneOf("Imgmain", "Imgplus", menu_layout::kPlus),
-    ZoneOf("Imgmain", "Imgminus", menu_layout::kMinus),
-    ZoneOf("Imgmain", "Imgplay", menu_layout::kPlay),
-    ZoneOf("Imgmain", "Imgexit", menu_layout::kExit),
-    ZoneOf("Imagefonplus", "ImgClose", layout::kClose),
-    ZoneOf("Imagefonplus", "Imglev_up", layout::kLevelUp),
-    ZoneOf("Imagefonplus", "Imglev_dn", layout::kLevelDown),
-    ZoneOf("Imagefonplus", "Img_1", layout::DigitButton(1)),
-    ZoneOf("Imagefonplus", "Img_2", layout::DigitButton(2)),
-    ZoneOf("Imagefonplus", "Img_3", layout::DigitButton(3)),
-    ZoneOf("Imagefonplus", "Img_4", layout::DigitButton(4)),
-    ZoneOf("Imagefonplus", "Img_5", layout::DigitButton(5)),
-    ZoneOf("Imagefonplus", "Img_6", layout::DigitButton(6)),
-    ZoneOf("Imagefonplus", "Img_7", layout::DigitButton(7)),
-    ZoneOf("Imagefonplus", "Img_8", layout::DigitButton(8)),
-    ZoneOf("Imagefonplus", "Img_9", layout::DigitButton(9)),
+    ZoneOf("Imgmain", "Imgplus", menu_layout::kPlus),        ZoneOf("Imgmain", "Imgminus", menu_layout::kMinus),
+    ZoneOf("Imgmain", "Imgplay", menu_layout::kPlay),        ZoneOf("Imgmain", "Imgexit", menu_layout::kExit),
+    ZoneOf("Imagefonplus", "ImgClose", layout::kClose),      ZoneOf("Imagefonplus", "Imglev_up", layout::kLevelUp),
+    ZoneOf("Imagefonplus", "Imglev_dn", layout::kLevelDown), ZoneOf("Imagefonplus", "Img_1", layout::DigitButton(1)),
+    ZoneOf("Imagefonplus", "Img_2", layout::DigitButton(2)), ZoneOf("Imagefonplus", "Img_3", layout::DigitButton(3)),
+    ZoneOf("Imagefonplus", "Img_4", layout::DigitButton(4)), ZoneOf("Imagefonplus", "Img_5", layout::DigitButton(5)),
+    ZoneOf("Imagefonplus", "Img_6", layout::DigitButton(6)), ZoneOf("Imagefonplus", "Img_7", layout::DigitButton(7)),
+    ZoneOf("Imagefonplus", "Img_8", layout::DigitButton(8)), ZoneOf("Imagefonplus", "Img_9", layout::DigitButton(9)),
     ZoneOf("Imagefonplus", "Img_0", layout::DigitButton(0)),
 };
 
@@ -47,7 +39,8 @@ struct Mean {
     int n = 0;
     void Add(Rgb c) { r += c.r, g += c.g, b += c.b, ++n; }
     Rgb Value() const {
-        return Rgb{static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n), static_cast<std::uint8_t>(b / n)};
+        return Rgb{static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
+                   static_cast<std::uint8_t>(b / n)};
     }
 };
 

@@ -22,7 +22,7 @@ struct Entry {
 };
 
 constexpr Entry kCatalogue[] = {
-    {"Imgmain", Form::kProgressive, 800, 600},  {"Imageplus", Form::kProgressive, 175, 58},
+    {"Imgmain", Form::kProgressive, 800, 600},   {"Imageplus", Form::kProgressive, 175, 58},
     {"Imageminus", Form::kProgressive, 175, 58}, {"Imagepldn", Form::kBmp4, 31, 33},
     {"Imageplup", Form::kBmp4, 31, 33},          {"Imagemindn", Form::kBmp4, 31, 33},
     {"Imageminup", Form::kBmp4, 31, 33},         {"Imagefonplus", Form::kBaseline, 800, 600},
@@ -48,9 +48,22 @@ constexpr Entry kCatalogue[] = {
 
 // The standard 16-colour palette, in palette order.
 constexpr std::array<Rgb, 16> kStandard16{{
-    {0, 0, 0}, {128, 0, 0}, {0, 128, 0}, {128, 128, 0}, {0, 0, 128}, {128, 0, 128}, {0, 128, 128},
-    {192, 192, 192}, {128, 128, 128}, {255, 0, 0}, {0, 255, 0}, {255, 255, 0}, {0, 0, 255},
-    {255, 0, 255}, {0, 255, 255}, {255, 255, 255},
+    {0, 0, 0},
+    {128, 0, 0},
+    {0, 128, 0},
+    {128, 128, 0},
+    {0, 0, 128},
+    {128, 0, 128},
+    {0, 128, 128},
+    {192, 192, 192},
+    {128, 128, 128},
+    {255, 0, 0},
+    {0, 255, 0},
+    {255, 255, 0},
+    {0, 0, 255},
+    {255, 0, 255},
+    {0, 255, 255},
+    {255, 255, 255},
 }};
 
 bool IsBmp(Form f) { return f == Form::kBmp1 || f == Form::kBmp4 || f == Form::kBmp24; }
@@ -80,9 +93,7 @@ TEST_P(CataloguePicture, IsStoredAsTheCatalogueSays) {
                 EXPECT_EQ(bmp.bitsPerPixel, 4);
                 EXPECT_EQ(bmp.palette, std::vector<Rgb>(kStandard16.begin(), kStandard16.end()));
                 break;
-            default:
-                EXPECT_EQ(bmp.bitsPerPixel, 24);
-                EXPECT_TRUE(bmp.palette.empty());
+            default: EXPECT_EQ(bmp.bitsPerPixel, 24); EXPECT_TRUE(bmp.palette.empty());
         }
     } else {
         const JpegInfo jpeg = ParseJpeg(bytes);

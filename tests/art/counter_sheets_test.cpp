@@ -139,7 +139,8 @@ TEST(CounterSheets, NoLilacFringeShowsAtTheRimOfAKeyedCounter) {
                 for (int x = kCell * c + 1; x < kCell * (c + 1) - 1; ++x) {
                     if (s.mask.At(x, y) != kWhite) continue;
                     if (s.mask.At(x - 1, y) == kWhite && s.mask.At(x + 1, y) == kWhite &&
-                        s.mask.At(x, y - 1) == kWhite && s.mask.At(x, y + 1) == kWhite) continue;
+                        s.mask.At(x, y - 1) == kWhite && s.mask.At(x, y + 1) == kWhite)
+                        continue;
                     ++rim;
                     lilac += Distance(s.color.At(x, y), kLilac) <= 16;
                 }

@@ -1,12 +1,11 @@
 // Two runs of the generator write the same bytes, and they are the bytes the
 // build embeds: nothing depends on the time, the machine's fonts set-up or chance.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-
-#include <unistd.h>
 
 #include "art_files.h"
 
@@ -44,7 +43,7 @@ TEST(Generator, TwoRunsWriteIdenticalBytesAndMatchTheBuild) {
     }
     for (const auto& [name, bytes] : first) {
         const fs::path built = name.starts_with("pictures/") ? fs::path(PicturesDir()) / fs::path(name).filename()
-                             : name.starts_with("sound/")    ? fs::path(SoundDir()) / fs::path(name).filename()
+                               : name.starts_with("sound/")  ? fs::path(SoundDir()) / fs::path(name).filename()
                                                              : fs::path(IconDir()) / fs::path(name).filename();
         EXPECT_TRUE(bytes == ReadBytes(built.string())) << name << " differs from the build's copy";
     }

@@ -14,13 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         size_from_header = platform::ReadBmpSize(bytes);
         sized = true;
-    } catch (const platform::Error&) {
-    }
+    } catch (const platform::Error&) {}
     try {
         const platform::Bitmap b = platform::DecodeBmp(bytes);
         // Whatever decodes must have had a readable header of the same size.
         if (!sized || b.GetSize() != size_from_header) __builtin_trap();
-    } catch (const platform::Error&) {
-    }
+    } catch (const platform::Error&) {}
     return 0;
 }

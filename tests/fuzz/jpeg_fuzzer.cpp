@@ -14,14 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         info = platform::ReadJpegInfo(bytes);
         has_info = true;
-    } catch (const platform::Error&) {
-    }
+    } catch (const platform::Error&) {}
     for (platform::JpegStrictness strictness : {platform::JpegStrictness::Lenient, platform::JpegStrictness::Strict}) {
         try {
             const platform::Bitmap b = platform::DecodeJpeg(bytes, strictness);
             if (!has_info || b.GetSize() != info.size) __builtin_trap();
-        } catch (const platform::Error&) {
-        }
+        } catch (const platform::Error&) {}
     }
     return 0;
 }

@@ -7,11 +7,11 @@
 #include "platform/error.h"
 #include "tests/loop/test_form.h"
 
+using loop_test::TestForm;
 using platform::KeyStroke;
 using platform::MouseButton;
 using platform::Point;
 using platform::SpecialKey;
-using loop_test::TestForm;
 using Log = std::vector<std::string>;
 
 namespace {
@@ -39,7 +39,7 @@ TEST_F(LoopTest, PendingPaintComesBeforeADueTimer) {
         timer.SetEnabled(false);
     };
     form->Hide();
-    form->Show();       // the whole window needs painting again
+    form->Show();  // the whole window needs painting again
     timer.SetEnabled(true);
     backend.Sleep(500);  // the tick is long overdue by the time the loop turns
     app.RunUntilIdle();
@@ -63,13 +63,13 @@ TEST_F(LoopTest, TimerFiresOncePerArmingAndArmingAgainDoesNotRestartTheCount) {
 TEST_F(LoopTest, InputMadeDuringALongHandlerIsHandledAfterwardsInOrder) {
     form->on_click = [&] { app.Wait(1000); };
     backend.PostClick(W(), {15, 15}, MouseButton::Left, 0);
-    backend.PostClick(W(), {50, 50}, MouseButton::Left, 300);   // background
+    backend.PostClick(W(), {50, 50}, MouseButton::Left, 300);  // background
     backend.PostKey(KeyStroke{SpecialKey::None, 'x', false}, 400);
     backend.PostMouseDown(W(), {15, 15}, MouseButton::Left, 700);
     backend.PostMouseUp(W(), {15, 15}, MouseButton::Left, 800);
     app.RunUntilIdle();
-    EXPECT_EQ(form->Input(), (Log{"down left", "click", "up left", "background", "key x", "down left", "click",
-                                  "up left"}));
+    EXPECT_EQ(form->Input(),
+              (Log{"down left", "click", "up left", "background", "key x", "down left", "click", "up left"}));
     // The handlers of the queued input ran once the first click's wait was over.
     EXPECT_EQ(form->times[3], 1000);
 }
@@ -150,21 +150,20 @@ TEST_P(KeyTest, OnlyStrokesThatTypeACharacterReachTheWindow) {
     EXPECT_EQ(form->Input(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Strokes, KeyTest,
-    ::testing::Values(KeyCase{"Letter", {SpecialKey::None, 'a', false}, "a"},
-                      KeyCase{"Digit", {SpecialKey::None, '7', false}, "7"},
-                      KeyCase{"Space", {SpecialKey::None, ' ', false}, " "},
-                      KeyCase{"Punctuation", {SpecialKey::None, '?', false}, "?"},
-                      KeyCase{"Enter", {SpecialKey::Enter, 0, false}, "\r"},
-                      KeyCase{"Escape", {SpecialKey::Escape, 0, false}, "\x1b"},
-                      KeyCase{"Backspace", {SpecialKey::Backspace, 0, false}, "\b"},
-                      KeyCase{"Tab", {SpecialKey::Tab, 0, false}, nullptr},
-                      KeyCase{"AltLetter", {SpecialKey::None, 'a', true}, nullptr},
-                      KeyCase{"Arrow", {SpecialKey::Arrow, 0, false}, nullptr},
-                      KeyCase{"FunctionKey", {SpecialKey::Function, 0, false}, nullptr},
-                      KeyCase{"Shift", {SpecialKey::Modifier, 0, false}, nullptr}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Strokes, KeyTest,
+                         ::testing::Values(KeyCase{"Letter", {SpecialKey::None, 'a', false}, "a"},
+                                           KeyCase{"Digit", {SpecialKey::None, '7', false}, "7"},
+                                           KeyCase{"Space", {SpecialKey::None, ' ', false}, " "},
+                                           KeyCase{"Punctuation", {SpecialKey::None, '?', false}, "?"},
+                                           KeyCase{"Enter", {SpecialKey::Enter, 0, false}, "\r"},
+                                           KeyCase{"Escape", {SpecialKey::Escape, 0, false}, "\x1b"},
+                                           KeyCase{"Backspace", {SpecialKey::Backspace, 0, false}, "\b"},
+                                           KeyCase{"Tab", {SpecialKey::Tab, 0, false}, nullptr},
+                                           KeyCase{"AltLetter", {SpecialKey::None, 'a', true}, nullptr},
+                                           KeyCase{"Arrow", {SpecialKey::Arrow, 0, false}, nullptr},
+                                           KeyCase{"FunctionKey", {SpecialKey::Function, 0, false}, nullptr},
+                                           KeyCase{"Shift", {SpecialKey::Modifier, 0, false}, nullptr}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(LoopTest, AFailingHandlerIsReportedAndTheLoopGoesOn) {
     form->on_click = [] { throw platform::Error("the picture could not be drawn"); };

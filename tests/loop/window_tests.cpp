@@ -5,10 +5,10 @@
 #include "platform/backend.h"
 #include "tests/loop/test_form.h"
 
+using loop_test::TestForm;
 using platform::Point;
 using platform::Rect;
 using platform::Size;
-using loop_test::TestForm;
 
 namespace {
 

@@ -60,8 +60,7 @@ TEST_P(CueTest, PictureStaysForTheWholeCueThenTheAreaIsWipedFlat) {
     EXPECT_EQ(Stage, c.right ? 2 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cues, CueTest,
-                         ::testing::Values(CueCase{"Right", 2, true}, CueCase{"Wrong", 7, false}),
+INSTANTIATE_TEST_SUITE_P(Cues, CueTest, ::testing::Values(CueCase{"Right", 2, true}, CueCase{"Wrong", 7, false}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ExerciseTest, TheWipeTakesTheColourTheSamplePointHasAtThatMoment) {
@@ -91,11 +90,13 @@ TEST_F(ExerciseTest, ASolvedSumShowsTheRewardsInTurnCentredInTheBox) {
         EXPECT_EQ(RewardNo, i == 19 ? 1 : i + 2);
         const platform::Picture& reward = FormPicture->Item(i);
         const Rect box = Rect::FromSize(places[i].x, places[i].y, reward.Width(), reward.Height());
-        EXPECT_TRUE(SameIn(Screen(FormPlus), DrawnOver(Screen(FormPlus), reward, places[i]), box)) << "reward " << i + 1;
+        EXPECT_TRUE(SameIn(Screen(FormPlus), DrawnOver(Screen(FormPlus), reward, places[i]), box))
+            << "reward " << i + 1;
         // One pixel all round it the strip still shows the background.
         const Rect ring{box.left - 1, box.top - 1, box.right + 1, box.bottom + 1};
-        for (const Rect& edge : {Rect{ring.left, ring.top, ring.right, box.top}, Rect{ring.left, box.bottom, ring.right, ring.bottom},
-                                 Rect{ring.left, box.top, box.left, box.bottom}, Rect{box.right, box.top, ring.right, box.bottom}})
+        for (const Rect& edge :
+             {Rect{ring.left, ring.top, ring.right, box.top}, Rect{ring.left, box.bottom, ring.right, ring.bottom},
+              Rect{ring.left, box.top, box.left, box.bottom}, Rect{box.right, box.top, ring.right, box.bottom}})
             EXPECT_TRUE(SameIn(Screen(FormPlus), background, edge)) << "around reward " << i + 1;
         random.Push({0, 0, 0, 0});
         ClickBackground();
@@ -140,12 +141,11 @@ TEST_P(DuringCueTest, ADigitClickedDuringACueIsCheckedAfterItAgainstTheStateThen
     EXPECT_EQ(WrongCues(), c.wrong);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cues, DuringCueTest,
-    ::testing::Values(DuringCase{"WrongCueThenTheSamePlaceAgain", {5}, 2, 2, 1, 1, 1},
-                      DuringCase{"RightCueOfAnAddendThenTheNextField", {2}, 1, 3, 1, 2, 0},
-                      DuringCase{"RightCueOfTheSumThenIgnored", {2, 1, 3}, 3, 5, 1, 3, 0}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cues, DuringCueTest,
+                         ::testing::Values(DuringCase{"WrongCueThenTheSamePlaceAgain", {5}, 2, 2, 1, 1, 1},
+                                           DuringCase{"RightCueOfAnAddendThenTheNextField", {2}, 1, 3, 1, 2, 0},
+                                           DuringCase{"RightCueOfTheSumThenIgnored", {2, 1, 3}, 3, 5, 1, 3, 0}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ExerciseTest, SoundsAreFoundBesideTheProgramWhateverTheCurrentFolder) {
     const std::filesystem::path elsewhere = folder / "elsewhere";
@@ -231,7 +231,8 @@ TEST_P(SoundFaultTest, EachCuePlaysItsSecondOrReportsOnceAndTheExerciseGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SoundFaultTest,
-                         ::testing::Values(Fault{"Missing", Missing, false}, Fault{"NoSoundFolder", NoFolder, false, true},
+                         ::testing::Values(Fault{"Missing", Missing, false},
+                                           Fault{"NoSoundFolder", NoFolder, false, true},
                                            Fault{"FolderNamedLikeTheFile", FolderNamedLikeTheFile, false},
                                            Fault{"Empty", Empty, false}, Fault{"Text", Text, false},
                                            Fault{"CutInTheHeader", CutInHeader, false},

@@ -40,7 +40,8 @@ void WriteWav(const std::filesystem::path& path, int frames, int pitch_hz) {
     out.write("data", 4);
     u32(data);
     for (int i = 0; i < frames; ++i)
-        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(2 * std::numbers::pi * pitch_hz * i / kRate))));
+        u16(static_cast<std::uint16_t>(
+            static_cast<std::int16_t>(8000 * std::sin(2 * std::numbers::pi * pitch_hz * i / kRate))));
 }
 
 void ExerciseTest::SetUp() {

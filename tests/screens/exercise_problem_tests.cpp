@@ -41,19 +41,19 @@ TEST_P(ProblemDrawTest, AddendsComeFromFourDrawsInTheirOrder) {
     EXPECT_EQ(random.asked, c.asked);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, ProblemDrawTest,
-    ::testing::Values(DrawCase{"Level1Smallest", 1, {0, 0, 0, 0}, 1, 1, 70, 70, {4, 4, 10, 8}},
-                      DrawCase{"Level2Smallest", 2, {0, 0, 0, 0}, 1, 1, 70, 70, {9, 9, 10, 8}},
-                      DrawCase{"Level3Smallest", 3, {0, 0, 0, 0}, 1, 1, 70, 70, {10, 10, 10, 8}},
-                      // With 4 first, the second addend can only be 1, yet its draw is made.
-                      DrawCase{"Level1Largest", 1, {3, 0, 9, 7}, 4, 1, 70, 70, {4, 1, 10, 8}},
-                      DrawCase{"Level2Largest", 2, {8, 0, 9, 7}, 9, 1, 45, 70, {9, 1, 10, 8}},
-                      DrawCase{"Level3Largest", 3, {9, 9, 9, 7}, 10, 10, 45, 45, {10, 10, 10, 8}},
-                      DrawCase{"Level1Middle", 1, {1, 2, 3, 3}, 2, 3, 70, 70, {4, 3, 10, 8}},
-                      DrawCase{"Level2FiveAndSix", 2, {4, 4, 0, 0}, 5, 5, 70, 70, {9, 5, 10, 8}},
-                      DrawCase{"Level3FiveAndSix", 3, {4, 5, 0, 0}, 5, 6, 70, 45, {10, 10, 10, 8}}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Levels, ProblemDrawTest,
+                         ::testing::Values(DrawCase{"Level1Smallest", 1, {0, 0, 0, 0}, 1, 1, 70, 70, {4, 4, 10, 8}},
+                                           DrawCase{"Level2Smallest", 2, {0, 0, 0, 0}, 1, 1, 70, 70, {9, 9, 10, 8}},
+                                           DrawCase{"Level3Smallest", 3, {0, 0, 0, 0}, 1, 1, 70, 70, {10, 10, 10, 8}},
+                                           // With 4 first, the second addend can only be 1, yet its draw is made.
+                                           DrawCase{"Level1Largest", 1, {3, 0, 9, 7}, 4, 1, 70, 70, {4, 1, 10, 8}},
+                                           DrawCase{"Level2Largest", 2, {8, 0, 9, 7}, 9, 1, 45, 70, {9, 1, 10, 8}},
+                                           DrawCase{"Level3Largest", 3, {9, 9, 9, 7}, 10, 10, 45, 45, {10, 10, 10, 8}},
+                                           DrawCase{"Level1Middle", 1, {1, 2, 3, 3}, 2, 3, 70, 70, {4, 3, 10, 8}},
+                                           DrawCase{"Level2FiveAndSix", 2, {4, 4, 0, 0}, 5, 5, 70, 70, {9, 5, 10, 8}},
+                                           DrawCase{
+                                               "Level3FiveAndSix", 3, {4, 5, 0, 0}, 5, 6, 70, 45, {10, 10, 10, 8}}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // The counter of cell (column, row) as it should look keyed onto `below`: the
 // colour sheet where the mask is white, `below` where it is black.
@@ -91,11 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
     GroupSizes, CounterPlaceTest,
     ::testing::Values(PlaceCase{1, 5, {{60, 70}, {390, 70}, {445, 70}, {500, 70}, {555, 70}, {610, 70}}},
                       PlaceCase{6, 1, {{60, 45}, {115, 45}, {170, 45}, {225, 45}, {280, 45}, {65, 100}, {390, 70}}},
-                      PlaceCase{10,
-                                10,
-                                {{60, 45},   {115, 45},  {170, 45},  {225, 45},  {280, 45},  {65, 100},  {120, 100},
-                                 {175, 100}, {230, 100}, {285, 100}, {390, 45},  {445, 45},  {500, 45},  {555, 45},
-                                 {610, 45},  {395, 100}, {450, 100}, {505, 100}, {560, 100}, {615, 100}}}));
+                      PlaceCase{
+                          10, 10, {{60, 45},   {115, 45},  {170, 45},  {225, 45},  {280, 45},  {65, 100}, {120, 100},
+                                   {175, 100}, {230, 100}, {285, 100}, {390, 45},  {445, 45},  {500, 45}, {555, 45},
+                                   {610, 45},  {395, 100}, {450, 100}, {505, 100}, {560, 100}, {615, 100}}}));
 
 TEST_F(ExerciseTest, TheCellComesFromTheThirdAndFourthDraws) {
     struct Cell {

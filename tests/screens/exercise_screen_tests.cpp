@@ -104,16 +104,15 @@ TEST_P(ArrowLookTest, PressDrawsThePressedLookAndReleaseTheReleasedOne) {
     EXPECT_TRUE(ShowsLook(reaches ? released : pressed, zone.Bounds()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, ArrowLookTest,
-    ::testing::Values(LookCase{"LeftOnUp", MouseButton::Left, true, true, 2},
-                      LookCase{"LeftOnDown", MouseButton::Left, false, true, 3},
-                      LookCase{"LeftUpReleasedAway", MouseButton::Left, true, false, 1},
-                      LookCase{"LeftDownReleasedAway", MouseButton::Left, false, false, 1},
-                      LookCase{"RightOnUp", MouseButton::Right, true, true, 1},
-                      LookCase{"MiddleOnDown", MouseButton::Middle, false, true, 1},
-                      LookCase{"RightUpReleasedAway", MouseButton::Right, true, false, 1}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buttons, ArrowLookTest,
+                         ::testing::Values(LookCase{"LeftOnUp", MouseButton::Left, true, true, 2},
+                                           LookCase{"LeftOnDown", MouseButton::Left, false, true, 3},
+                                           LookCase{"LeftUpReleasedAway", MouseButton::Left, true, false, 1},
+                                           LookCase{"LeftDownReleasedAway", MouseButton::Left, false, false, 1},
+                                           LookCase{"RightOnUp", MouseButton::Right, true, true, 1},
+                                           LookCase{"MiddleOnDown", MouseButton::Middle, false, true, 1},
+                                           LookCase{"RightUpReleasedAway", MouseButton::Right, true, false, 1}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ExerciseScreenTest, ADoubleClickOnAnArrowStepsOnceAndAThirdClickAgain) {
     Play();

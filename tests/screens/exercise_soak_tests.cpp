@@ -4,7 +4,6 @@
 // compared between two late checkpoints: what the first events allocate once
 // (pictures decoded on first use, the allocator's own pools) is no leak.
 #include <gtest/gtest.h>
-
 #include <malloc.h>
 
 #include <cstdlib>
@@ -69,9 +68,12 @@ TEST_F(ExerciseTest, ALongRandomSessionKeepsTheStateSoundAndMemoryFlat) {
         }
         const std::int64_t t = backend.NowMs() + 1 + static_cast<int>(pick() % 700);
         if (!FormPlus->Visible()) {
-            if (chance(90)) backend.PostClick(Form1->Handle(), Middle(Form1->Imgplay.Bounds()), platform::MouseButton::Left, t);
-            else backend.PostClick(Form1->Handle(), Middle(Form1->Imgminus.Bounds()), platform::MouseButton::Left, t);
-            if (chance(10)) backend.PostClick(Form1->Handle(), Middle(Form1->Imgplus.Bounds()), platform::MouseButton::Left, t);
+            if (chance(90))
+                backend.PostClick(Form1->Handle(), Middle(Form1->Imgplay.Bounds()), platform::MouseButton::Left, t);
+            else
+                backend.PostClick(Form1->Handle(), Middle(Form1->Imgminus.Bounds()), platform::MouseButton::Left, t);
+            if (chance(10))
+                backend.PostClick(Form1->Handle(), Middle(Form1->Imgplus.Bounds()), platform::MouseButton::Left, t);
         } else if (Stage <= 3 && chance(60)) {
             // Mostly the right next digit, so that problems get solved.
             const int expected = Stage == 1 ? OperandA : Stage == 2 ? OperandB : Sum;
@@ -80,7 +82,8 @@ TEST_F(ExerciseTest, ALongRandomSessionKeepsTheStateSoundAndMemoryFlat) {
             backend.PostClick(FormPlus->Handle(), DigitButton(digit), platform::MouseButton::Left, t);
         } else {
             const int kind = static_cast<int>(pick() % 10);
-            const platform::MouseButton button = chance(80) ? platform::MouseButton::Left : platform::MouseButton::Right;
+            const platform::MouseButton button =
+                chance(80) ? platform::MouseButton::Left : platform::MouseButton::Right;
             switch (kind) {
                 case 0: backend.PostClick(FormPlus->Handle(), kBackground, button, t); break;
                 case 1: backend.PostKey({platform::SpecialKey::None, 'a', false}, t); break;
@@ -92,10 +95,13 @@ TEST_F(ExerciseTest, ALongRandomSessionKeepsTheStateSoundAndMemoryFlat) {
                     backend.PostMouseUp(FormPlus->Handle(), {500, 500}, button, t + 30);
                     break;
                 case 6:
-                    if (chance(20)) backend.PostClick(FormPlus->Handle(), Middle(FormPlus->ImgClose.Bounds()), button, t);
+                    if (chance(20))
+                        backend.PostClick(FormPlus->Handle(), Middle(FormPlus->ImgClose.Bounds()), button, t);
                     break;
                 case 7: backend.PostExpose(FormPlus->Handle(), {100, 100, 400, 300}, t); break;
-                default: backend.PostClick(FormPlus->Handle(), DigitButton(static_cast<int>(pick() % 10)), button, t); break;
+                default:
+                    backend.PostClick(FormPlus->Handle(), DigitButton(static_cast<int>(pick() % 10)), button, t);
+                    break;
             }
         }
         const int stage_before = Stage;

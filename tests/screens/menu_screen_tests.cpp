@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "minus/Unitminus.h"
 #include "assets/Unitimage.h"
 #include "exercise/Unitplus.h"
 #include "exercise/layout.h"
 #include "menu/mainUnit.h"
 #include "menu/menu_layout.h"
+#include "minus/Unitminus.h"
 #include "platform/text.h"
 #include "tests/screens/program_fixture.h"
 

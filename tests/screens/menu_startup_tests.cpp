@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "minus/Unitminus.h"
 #include "app/countup.h"
 #include "assets/Unitimage.h"
 #include "assets/Unitpicture.h"
@@ -13,6 +12,7 @@
 #include "exercise/layout.h"
 #include "menu/mainUnit.h"
 #include "menu/menu_layout.h"
+#include "minus/Unitminus.h"
 #include "platform/error.h"
 #include "tests/screens/program_fixture.h"
 

@@ -104,9 +104,8 @@ platform::Bitmap DrawnOver(const platform::Bitmap& below, const platform::Pictur
             const platform::Color a = actual.Pixel(x, y);
             const platform::Color e = expected.Pixel(x, y);
             if (a != e)
-                return ::testing::AssertionFailure()
-                       << "first differing pixel (" << x << ", " << y << "): " << ColourText(a) << ", expected "
-                       << ColourText(e);
+                return ::testing::AssertionFailure() << "first differing pixel (" << x << ", " << y
+                                                     << "): " << ColourText(a) << ", expected " << ColourText(e);
         }
     return ::testing::AssertionSuccess();
 }

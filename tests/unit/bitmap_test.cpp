@@ -1,3 +1,5 @@
+#include "platform/bitmap.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "pixel_support.h"
-#include "platform/bitmap.h"
 #include "platform/error.h"
 
 namespace {
@@ -40,7 +41,11 @@ TEST(BitmapTest, RejectsNegativeAndAbsurdSizes) {
     const struct {
         int width, height;
     } cases[] = {
-        {-1, 5}, {5, -1}, {INT_MIN, INT_MIN}, {Bitmap::kMaxSide + 1, 1}, {1, Bitmap::kMaxSide + 1},
+        {-1, 5},
+        {5, -1},
+        {INT_MIN, INT_MIN},
+        {Bitmap::kMaxSide + 1, 1},
+        {1, Bitmap::kMaxSide + 1},
         {Bitmap::kMaxSide, Bitmap::kMaxSide},  // each side allowed, the area is not
         {INT_MAX, INT_MAX},
     };
@@ -52,9 +57,7 @@ TEST(BitmapTest, ReadingOutsideThrowsAndWritingOutsideChangesNothing) {
     Bitmap b(4, 3, kBackground);
     b.SetClip(Rect{1, 1, 3, 2});
     const Bitmap before = b;
-    const struct {
-        int x, y;
-    } outside_bitmap[] = {{-1, 0}, {4, 0}, {0, -1}, {0, 3}, {INT_MIN, 0}, {0, INT_MAX}};
+    const struct { int x, y; } outside_bitmap[] = {{-1, 0}, {4, 0}, {0, -1}, {0, 3}, {INT_MIN, 0}, {0, INT_MAX}};
     for (const auto& p : outside_bitmap) {
         EXPECT_THROW(b.Pixel(p.x, p.y), platform::Error) << p.x << ", " << p.y;
         b.SetPixel(p.x, p.y, platform::kWhite);
@@ -84,8 +87,7 @@ TEST(BitmapTest, AClipScopeOnlyNarrowsAndRestoresTheClipHoweverItEnds) {
         try {
             const platform::ClipScope failing(b, Rect{2, 2, 3, 3});
             throw platform::Error("a handler failed");
-        } catch (const platform::Error&) {
-        }
+        } catch (const platform::Error&) {}
         EXPECT_EQ(b.Clip(), (Rect{1, 1, 6, 5}));
     }
     EXPECT_EQ(b.Clip(), b.Bounds());
@@ -223,8 +225,8 @@ TEST(BitmapTest, NegativeOffsetCutsOneCellOutOfASheet) {
     for (int cell = 0; cell < kCells; ++cell) {
         Bitmap small(kCellWidth, kCellHeight, kBackground);
         small.Draw(-kCellWidth * cell, 0, sheet, DrawMode::Opaque);
-        EXPECT_TRUE(PixelsMatch(small, Painted(kCellWidth, kCellHeight,
-                                               [&](int x, int y) { return Distinct(x, y, cell); })))
+        EXPECT_TRUE(
+            PixelsMatch(small, Painted(kCellWidth, kCellHeight, [&](int x, int y) { return Distinct(x, y, cell); })))
             << "cell " << cell;
     }
 }
@@ -234,9 +236,8 @@ TEST(BitmapTest, DrawingOntoItselfUsesThePixelsFromBeforeTheDraw) {
         Bitmap b = Painted(6, 4, [](int x, int y) { return Distinct(x, y); });
         b.Draw(1, 1, b, mode);
         // The key pixel (0, 3) lands outside, and no other pixel has its colour.
-        EXPECT_TRUE(PixelsMatch(b, Painted(6, 4, [](int x, int y) {
-                                    return x < 1 || y < 1 ? Distinct(x, y) : Distinct(x - 1, y - 1);
-                                })));
+        EXPECT_TRUE(PixelsMatch(
+            b, Painted(6, 4, [](int x, int y) { return x < 1 || y < 1 ? Distinct(x, y) : Distinct(x - 1, y - 1); })));
     }
 }
 

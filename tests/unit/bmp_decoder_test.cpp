@@ -1,3 +1,5 @@
+#include "platform/bmp_decoder.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,7 +11,6 @@
 
 #include "bmp_fixtures.h"
 #include "pixel_support.h"
-#include "platform/bmp_decoder.h"
 #include "platform/error.h"
 
 namespace {
@@ -89,8 +90,7 @@ TEST(BmpDecoderTest, DecodesEveryDepthAndRowOrder) {
         Bytes bytes;
         Bitmap expected;
     } cases[] = {
-        {"1 bit", Copy(kBmp1),
-         FromRows({{o, z, o, o, z, z, o, o, o, z}, {z, o, z, z, o, o, z, z, z, o}})},
+        {"1 bit", Copy(kBmp1), FromRows({{o, z, o, o, z, z, o, o, o, z}, {z, o, z, z, o, o, z, z, z, o}})},
         {"4 bits, top-down", Copy(kBmp4), FromRows({{y, s, k}, {k, y, s}})},
         {"4 bits, sixteen colours", Copy(kBmp4Full), FromRows({{{252, 251, 250}, {9, 8, 7}}})},
         {"8 bits", Copy(kBmp8), FromRows({{{200, 100, 50}, {1, 2, 3}}, {{1, 2, 3}, {200, 100, 50}}})},

@@ -1,10 +1,10 @@
+#include "platform/click_counter.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "platform/click_counter.h"
 
 namespace {
 
@@ -22,9 +22,7 @@ TEST(ClickCounterTest, CountsQuickPressesOfOneButtonAtOneSpotOfOneWindow) {
         std::vector<int> counts;
     } cases[] = {
         {"a single press", {{1, MouseButton::Left, {10, 10}, 1000}}, {1}},
-        {"double click",
-         {{1, MouseButton::Left, {10, 10}, 1000}, {1, MouseButton::Left, {10, 10}, 1200}},
-         {1, 2}},
+        {"double click", {{1, MouseButton::Left, {10, 10}, 1000}, {1, MouseButton::Left, {10, 10}, 1200}}, {1, 2}},
         {"triple and a fourth",
          {{1, MouseButton::Left, {10, 10}, 0},
           {1, MouseButton::Left, {10, 10}, 100},

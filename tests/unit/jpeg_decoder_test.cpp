@@ -1,3 +1,5 @@
+#include "platform/jpeg_decoder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -6,7 +8,6 @@
 
 #include "pixel_support.h"
 #include "platform/error.h"
-#include "platform/jpeg_decoder.h"
 
 namespace {
 
@@ -91,8 +92,8 @@ TEST(JpegDecoderTest, DecodesBaselineAndProgressiveToTheirPixels) {
 
 TEST(JpegDecoderTest, DecodesGreyAndSizesThatAreNotWholeBlocks) {
     const Bitmap grey = Painted(21, 13, [](int x, int) { return x < 8 ? Color{40, 40, 40} : Color{200, 200, 200}; });
-    EXPECT_TRUE(PixelsMatch(DecodeJpeg(EncodeJpeg(grey, JpegKind::Grayscale), JpegStrictness::Strict), grey,
-                            kTolerance));
+    EXPECT_TRUE(
+        PixelsMatch(DecodeJpeg(EncodeJpeg(grey, JpegKind::Grayscale), JpegStrictness::Strict), grey, kTolerance));
 
     const Bitmap odd(21, 13, Color{90, 160, 30});
     for (const Kind& k : kKinds)

@@ -35,9 +35,8 @@ TEST(TypedCharTest, OnlyCharacterKeysWithoutAltType) {
         {{SpecialKey::Escape, 0, true}, std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(platform::TypedChar(c.stroke), c.typed)
-            << "key " << static_cast<int>(c.stroke.special) << " text " << int{c.stroke.text} << " alt "
-            << c.stroke.alt;
+        EXPECT_EQ(platform::TypedChar(c.stroke), c.typed) << "key " << static_cast<int>(c.stroke.special) << " text "
+                                                          << int{c.stroke.text} << " alt " << c.stroke.alt;
 }
 
 TEST(TitleFromProgramPathTest, NameWithoutFolderCutAtFirstStopInLowerCase) {
@@ -51,7 +50,9 @@ TEST(TitleFromProgramPathTest, NameWithoutFolderCutAtFirstStopInLowerCase) {
         {"/home/ann/my.game.v2", "my"},
         {"relative/Abc.Def", "Abc"},
         {"NoFolder", "Nofolder"},
-        {"/srv/x/ÄBC", "\xC3\x84" "bc"},
+        {"/srv/x/ÄBC",
+         "\xC3\x84"
+         "bc"},
         {"/srv/x/.hidden", ""},
         {"/srv/x/", ""},
         {"", ""},

@@ -1,3 +1,5 @@
+#include "platform/picture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,7 +13,6 @@
 #include "platform/bmp_decoder.h"
 #include "platform/error.h"
 #include "platform/jpeg_decoder.h"
-#include "platform/picture.h"
 
 namespace {
 
@@ -32,9 +33,12 @@ Bitmap Below() {
 }
 
 Bytes SampleJpeg() {
-    return EncodeJpeg(Painted(24, 16, [](int x, int y) { return Color{static_cast<std::uint8_t>(x * 10), 90,
-                                                                       static_cast<std::uint8_t>(y * 15)}; }),
-                      JpegKind::Progressive);
+    return EncodeJpeg(
+        Painted(24, 16,
+                [](int x, int y) {
+                    return Color{static_cast<std::uint8_t>(x * 10), 90, static_cast<std::uint8_t>(y * 15)};
+                }),
+        JpegKind::Progressive);
 }
 
 std::string ErrorText(const std::function<void()>& action) {
@@ -132,17 +136,22 @@ TEST(PictureTest, ErrorsNameThePicture) {
     } cases[] = {
         {"keyed JPEG", [&] { Picture::FromBytes("Img_prav", jpeg, DrawMode::Keyed); },
          "picture Img_prav: a JPEG picture cannot be drawn keyed"},
-        {"not a picture", [] { Picture::FromBytes("Img_zapl", Bytes{'G', 'I', 'F', '8'}, DrawMode::Opaque); },
+        {"not a picture",
+         [] {
+             Picture::FromBytes("Img_zapl", Bytes{'G', 'I', 'F', '8'}, DrawMode::Opaque);
+         },
          "picture Img_zapl: neither a BMP nor a JPEG"},
         {"nothing at all", [] { Picture::FromBytes("Image3", Bytes{}, DrawMode::Opaque); }, "picture Image3: "},
-        {"damaged BMP", [] {
-             Picture::FromBytes("f2levup", std::span(countup_test::kBmp24).first(60), DrawMode::Opaque);
-         }, "picture f2levup: BMP pixel data is cut short"},
-        {"JPEG damaged after its header", [&] {
+        {"damaged BMP",
+         [] { Picture::FromBytes("f2levup", std::span(countup_test::kBmp24).first(60), DrawMode::Opaque); },
+         "picture f2levup: BMP pixel data is cut short"},
+        {"JPEG damaged after its header",
+         [&] {
              const Picture p = Picture::FromBytes("Img_neprav", damaged, DrawMode::Opaque);
              Bitmap surface(30, 20);
              p.Draw(surface, 0, 0);
-         }, "picture Img_neprav: JPEG"},
+         },
+         "picture Img_neprav: JPEG"},
     };
     for (const auto& c : cases) {
         const std::string text = ErrorText(c.action);

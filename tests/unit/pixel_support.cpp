@@ -1,8 +1,11 @@
 #include "pixel_support.h"
 
+// jpeglib.h uses FILE and size_t without including their headers.
+// clang-format off
 #include <cstddef>
 #include <cstdio>
 #include <jpeglib.h>
+// clang-format on
 
 #include <cstdlib>
 

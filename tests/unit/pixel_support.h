@@ -23,17 +23,15 @@ inline std::string Describe(platform::Color c) {
 inline ::testing::AssertionResult PixelsMatch(const platform::Bitmap& actual, const platform::Bitmap& expected,
                                               int tolerance = 0) {
     if (actual.GetSize() != expected.GetSize())
-        return ::testing::AssertionFailure()
-               << "size " << actual.Width() << " × " << actual.Height() << ", expected " << expected.Width()
-               << " × " << expected.Height();
+        return ::testing::AssertionFailure() << "size " << actual.Width() << " × " << actual.Height() << ", expected "
+                                             << expected.Width() << " × " << expected.Height();
     for (int y = 0; y < actual.Height(); ++y)
         for (int x = 0; x < actual.Width(); ++x) {
             const platform::Color a = actual.Pixel(x, y);
             const platform::Color e = expected.Pixel(x, y);
-            if (std::abs(a.r - e.r) > tolerance || std::abs(a.g - e.g) > tolerance ||
-                std::abs(a.b - e.b) > tolerance)
-                return ::testing::AssertionFailure() << "first differing pixel (" << x << ", " << y << "): "
-                                                     << Describe(a) << ", expected " << Describe(e);
+            if (std::abs(a.r - e.r) > tolerance || std::abs(a.g - e.g) > tolerance || std::abs(a.b - e.b) > tolerance)
+                return ::testing::AssertionFailure() << "first differing pixel (" << x << ", " << y
+                                                     << "): " << Describe(a) << ", expected " << Describe(e);
         }
     return ::testing::AssertionSuccess();
 }

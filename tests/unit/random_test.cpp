@@ -1,3 +1,5 @@
+#include "platform/random.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "platform/error.h"
-#include "platform/random.h"
 
 namespace {
 

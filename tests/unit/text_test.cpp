@@ -1,3 +1,5 @@
+#include "platform/text.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 
 #include "pixel_support.h"
 #include "platform/bitmap.h"
-#include "platform/text.h"
 
 namespace {
 

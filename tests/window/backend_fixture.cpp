@@ -26,8 +26,8 @@ std::string FirstPatternMismatch(const Shot& shot, platform::Point origin, const
             if (got != want) {
                 std::ostringstream s;
                 s << "window pixel (" << x << ", " << y << ") at screen (" << origin.x + x << ", " << origin.y + y
-                  << ") is " << int{got.r} << "," << int{got.g} << "," << int{got.b} << ", want " << int{want.r}
-                  << "," << int{want.g} << "," << int{want.b};
+                  << ") is " << int{got.r} << "," << int{got.g} << "," << int{got.b} << ", want " << int{want.r} << ","
+                  << int{want.g} << "," << int{want.b};
                 return s.str();
             }
         }
@@ -59,8 +59,7 @@ platform::WindowHandle BackendTest::ShowPatternWindow(const platform::WindowOpti
     return w;
 }
 
-platform::WindowHandle BackendTest::ShowPatternWindowAt(const platform::WindowOptions& options,
-                                                         platform::Point place) {
+platform::WindowHandle BackendTest::ShowPatternWindowAt(const platform::WindowOptions& options, platform::Point place) {
     const platform::WindowHandle w = backend_->CreateWindow(options);
     ShowWithPattern(w, options.client, place);
     return w;

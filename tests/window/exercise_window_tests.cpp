@@ -32,7 +32,9 @@ Bitmap Over(const Bitmap& below, const char* picture, Point at) {
     return out;
 }
 
-int Difference(platform::Color a, platform::Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+int Difference(platform::Color a, platform::Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
 
 class ExerciseProgramTest : public RealProgramTest {
 protected:
@@ -101,8 +103,7 @@ protected:
             const platform::Color ground = shot.At(menu_at_.x + 199, menu_at_.y + 369);
             flat = true;
             for (int y = 370; y < 497 && flat; y += 3)
-                for (int x = 200; x < 296 && flat; x += 3)
-                    flat = shot.At(menu_at_.x + x, menu_at_.y + y) == ground;
+                for (int x = 200; x < 296 && flat; x += 3) flat = shot.At(menu_at_.x + x, menu_at_.y + y) == ground;
         }
         EXPECT_TRUE(flat) << picture << " was not wiped";
     }
@@ -177,11 +178,11 @@ TEST_F(ExerciseProgramTest, AChildSolvesAProblemGetsARewardAndGoesOnWithAKey) {
 
     ASSERT_TRUE(Xdo("key space"));
     EXPECT_EQ(Shows(background_, layout::kStrip), "") << "the reward stayed";
-    EXPECT_EQ(Shows(Over(Over(Over(background_, "Img_foncf1", layout::kFirstFieldAt), "Img_foncf2",
-                              layout::kSecondFieldAt),
-                         "Img_fonres", layout::kSumFieldAt),
-                    kFields),
-              "")
+    EXPECT_EQ(
+        Shows(Over(Over(Over(background_, "Img_foncf1", layout::kFirstFieldAt), "Img_foncf2", layout::kSecondFieldAt),
+                   "Img_fonres", layout::kSumFieldAt),
+              kFields),
+        "")
         << "the fields were not emptied";
     ReadProblem();
     EXPECT_GE(a_, 1);
@@ -199,7 +200,8 @@ TEST_F(ExerciseProgramTest, WithoutItsSoundFolderEachCueSaysSoOnceAndTheExercise
         // The box has the program's title; the program's own windows are 800 x 600.
         std::string box;
         for (int i = 0; i < 100 && box.empty(); ++i) {
-            box = ShellOutput("xwininfo -root -tree | grep '\"countup\"' | grep -v ' 800x600+' | awk '{print $1}' | head -n1");
+            box = ShellOutput(
+                "xwininfo -root -tree | grep '\"countup\"' | grep -v ' 800x600+' | awk '{print $1}' | head -n1");
             while (!box.empty() && (box.back() == '\n' || box.back() == ' ')) box.pop_back();
             if (box.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
@@ -293,8 +295,7 @@ TEST_F(ExerciseProgramTest, PressesMadeDuringACueCountByTheirOwnTimes) {
     const auto first = std::find_if(cue.begin(), cue.end(), [](std::int16_t v) { return v != 0; });
     ASSERT_GE(cue.end() - first, 512);
     int cues = 0;
-    for (auto at = heard.begin();
-         (at = std::search(at, heard.end(), first, first + 512)) != heard.end(); at += 512)
+    for (auto at = heard.begin(); (at = std::search(at, heard.end(), first, first + 512)) != heard.end(); at += 512)
         ++cues;
     // 1 + 2 (the slow pair) + 1 + 1 (the quick pair's first press).
     EXPECT_EQ(cues, 5) << "4: the slow pair was taken for a double click; 6: the quick pair for two clicks";

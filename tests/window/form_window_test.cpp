@@ -114,11 +114,13 @@ TEST_F(FormWindowTest, HotZoneClicksFollowTheDoubleClickRule) {
         {"one click", "mousemove " + At({480, 100}) + " click 1", {"click"}},
         {"double click", "mousemove " + At({480, 100}) + " click --repeat 2 --delay 80 1", {"click"}},
         {"triple click", "mousemove " + At({480, 100}) + " click --repeat 3 --delay 80 1", {"click", "click"}},
-        {"released off the zone", "mousemove " + At({480, 100}) + " mousedown 1 mousemove " + At({600, 100}) +
-                                      " mouseup 1", {}},
+        {"released off the zone",
+         "mousemove " + At({480, 100}) + " mousedown 1 mousemove " + At({600, 100}) + " mouseup 1",
+         {}},
         // The press belongs to the background, and so does its click.
-        {"pressed beside the zone", "mousemove " + At({600, 100}) + " mousedown 1 mousemove " + At({480, 100}) +
-                                        " mouseup 1", {"background"}},
+        {"pressed beside the zone",
+         "mousemove " + At({600, 100}) + " mousedown 1 mousemove " + At({480, 100}) + " mouseup 1",
+         {"background"}},
         {"background", "mousemove " + At({300, 400}) + " click 1", {"background"}},
         {"right button", "mousemove " + At({480, 100}) + " click 3", {}},
     };
@@ -137,8 +139,8 @@ TEST_F(FormWindowTest, HotZoneClicksFollowTheDoubleClickRule) {
 TEST_F(FormWindowTest, KeysTypeTheirCharacterTabAndAltKeysDoNot) {
     ASSERT_TRUE(Xdo("key --delay 30 7 Tab alt+5 a shift+b Return Escape BackSpace Left F2 0"));
     RunUntilLogged(7);
-    EXPECT_EQ(form_->log, (std::vector<std::string>{"key 7", "key a", "key B", "key \r", "key \x1b", "key \b",
-                                                    "key 0"}));
+    EXPECT_EQ(form_->log,
+              (std::vector<std::string>{"key 7", "key a", "key B", "key \r", "key \x1b", "key \b", "key 0"}));
 }
 
 // Input made while a handler holds the thread is handled afterwards, in the

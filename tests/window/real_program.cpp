@@ -160,8 +160,8 @@ void RealProgramTest::ClickAt(Point client) {
         std::this_thread::sleep_for(kApart - (now - last_click_time_));
     last_click_ = client;
     last_click_time_ = std::chrono::steady_clock::now();
-    ASSERT_TRUE(Xdo("mousemove " + std::to_string(menu_at_.x + client.x) + " " +
-                    std::to_string(menu_at_.y + client.y) + " click 1"));
+    ASSERT_TRUE(Xdo("mousemove " + std::to_string(menu_at_.x + client.x) + " " + std::to_string(menu_at_.y + client.y) +
+                    " click 1"));
 }
 
 void RealProgramTest::OpenSubtraction() {

@@ -160,6 +160,23 @@ TEST_F(BackendTest, ReleaseGoesToThePressedWindowInItsCoordinates) {
     }
 }
 
+// Two quick presses a few pixels apart but on two windows side by side are two
+// single clicks, as the headless backend counts them: a double click belongs to
+// one window.
+TEST_F(BackendTest, AQuickPressOnTheNextWindowIsNoDoubleClick) {
+    const platform::WindowHandle left = ShowPatternWindowAt(ScreenOptions("left", Size{200, 200}), Point{100, 100});
+    const platform::WindowHandle right = ShowPatternWindowAt(ScreenOptions("right", Size{200, 200}), Point{300, 100});
+    CollectFor(100);
+    ASSERT_TRUE(Xdo("mousemove 298 150 click 1 mousemove 301 150 click 1"));
+    const Events events = Collect([](const Events& got) { return OfKind(got, Event::Kind::MouseUp).size() == 2; });
+    const Events downs = OfKind(events, Event::Kind::MouseDown);
+    ASSERT_EQ(downs.size(), 2u) << Describe(events);
+    EXPECT_EQ(downs[0].window, left) << Describe(events);
+    EXPECT_EQ(downs[1].window, right) << Describe(events);
+    EXPECT_EQ(downs[0].clicks, 1) << Describe(events);
+    EXPECT_EQ(downs[1].clicks, 1) << Describe(events);
+}
+
 // Presses are counted from the X server's times: a slow pair made while the
 // program was busy stays two single presses, a quick one is a double click.
 TEST_F(BackendTest, PressCountsFollowTheServerClock) {
@@ -178,7 +195,10 @@ TEST_F(BackendTest, PressCountsFollowTheServerClock) {
         {"three quick presses", "xdotool mousemove " + at + " click --repeat 3 --delay 50 1", false, {1, 2, 3}},
         {"slow pair while busy", "xdotool mousemove " + at + " click 1; sleep 0.8; xdotool click 1", true, {1, 1}},
         {"quick pair while busy", "xdotool mousemove " + at + " click --repeat 2 --delay 100 1", true, {1, 2}},
-        {"quick pair far apart", "xdotool mousemove " + at + " click 1 mousemove " + at_far + " click 1", false, {1, 1}},
+        {"quick pair far apart",
+         "xdotool mousemove " + at + " click 1 mousemove " + at_far + " click 1",
+         false,
+         {1, 1}},
         {"left then right", "xdotool mousemove " + at + " click 1 click 3", false, {1, 1}},
     };
     for (const Case& c : cases) {
@@ -190,7 +210,8 @@ TEST_F(BackendTest, PressCountsFollowTheServerClock) {
             ASSERT_EQ(Shell(c.script), 0);
         }
         const std::size_t want = c.counts.size();
-        const Events events = Collect([want](const Events& got) { return OfKind(got, Event::Kind::MouseUp).size() == want; });
+        const Events events =
+            Collect([want](const Events& got) { return OfKind(got, Event::Kind::MouseUp).size() == want; });
         std::vector<int> counts;
         for (const Event& e : OfKind(events, Event::Kind::MouseDown)) counts.push_back(e.clicks);
         EXPECT_EQ(counts, c.counts) << Describe(events);
@@ -290,8 +311,10 @@ TEST_P(Stacking, OnTopWindowStaysAboveAnotherProgram) {
     // The other program's window lies wholly over ours.
     const std::string cover_title = std::string("cover-") + c.name;
     const std::string cover_pid = TempPath("cover.pid");
-    ASSERT_EQ(Shell("xmessage -title '" + cover_title + "' -geometry 400x300+400+350 cover >/dev/null 2>&1 & "
-                    "echo $! > " + cover_pid),
+    ASSERT_EQ(Shell("xmessage -title '" + cover_title +
+                    "' -geometry 400x300+400+350 cover >/dev/null 2>&1 & "
+                    "echo $! > " +
+                    cover_pid),
               0);
     const unsigned long cover = WindowIdByTitle(cover_title);
     backend_->Sleep(300);
@@ -304,7 +327,8 @@ TEST_P(Stacking, OnTopWindowStaysAboveAnotherProgram) {
     int ours = 0;
     const Rect overlap = Rect::FromSize(400 - origin.x, 350 - origin.y, 400, 300);
     for (int y = overlap.top; y < overlap.bottom; ++y)
-        for (int x = overlap.left; x < overlap.right; ++x) ours += shot.At(origin.x + x, origin.y + y) == PatternAt(x, y);
+        for (int x = overlap.left; x < overlap.right; ++x)
+            ours += shot.At(origin.x + x, origin.y + y) == PatternAt(x, y);
     if (c.on_top) {
         EXPECT_EQ(ours, overlap.Width() * overlap.Height());
     } else {
@@ -337,12 +361,12 @@ TEST_F(BackendTest, IconReachesTheWindowWithItsKeyColourSeeThrough) {
         backend_->SetIcon(w, icon);
         backend_->ShowWindow(w, Point{10, 10});
         ASSERT_TRUE(WaitExposed(w));
-        const std::string value = ShellOutput("xprop -id " + std::to_string(WindowIdByTitle(o.title)) +
-                                              " -f _NET_WM_ICON 32c _NET_WM_ICON");
+        const std::string value =
+            ShellOutput("xprop -id " + std::to_string(WindowIdByTitle(o.title)) + " -f _NET_WM_ICON 32c _NET_WM_ICON");
         const std::string magenta = keyed ? "0" : std::to_string(0xFFFF00FFu);
         const std::string want = "_NET_WM_ICON(CARDINAL) = 3, 2, " + std::to_string(0xFF010203u) + ", " + magenta +
-                                 ", " + std::to_string(0xFFFFFFFFu) + ", " + magenta + ", " + magenta + ", " +
-                                 magenta + "\n";
+                                 ", " + std::to_string(0xFFFFFFFFu) + ", " + magenta + ", " + magenta + ", " + magenta +
+                                 "\n";
         EXPECT_EQ(value, want);
         backend_->DestroyWindow(w);
     }
@@ -366,8 +390,12 @@ TEST_F(BackendTest, MessageBoxSwallowsInputMadeWhileItIsUp) {
     const std::string script =
         "for i in $(seq 100); do id=$(xwininfo -root -tree | grep '\"countup box\"' | awk '{print $1}' | head -n1);"
         " [ -n \"$id\" ] && break; sleep 0.1; done;"
-        " sleep 0.3; xwininfo -id \"$id\" > " + box_place + "; import -window root -depth 8 ppm:" + box_shot + ";"
-        " xdotool mousemove " + at + " click 1; xdotool key 5;"
+        " sleep 0.3; xwininfo -id \"$id\" > " +
+        box_place + "; import -window root -depth 8 ppm:" + box_shot +
+        ";"
+        " xdotool mousemove " +
+        at +
+        " click 1; xdotool key 5;"
         " sleep 0.2; xdotool windowfocus \"$id\"; sleep 0.1; xdotool key Return;"
         " sleep 5; xdotool windowkill \"$id\"";
     const std::string script_pid = TempPath("box.pid");
@@ -378,9 +406,9 @@ TEST_F(BackendTest, MessageBoxSwallowsInputMadeWhileItIsUp) {
     // The box lay over our window, which stays above everything but its own box.
     const std::string place = ShellOutput("cat " + box_place);
     Rect box;
-    for (const auto& [label, value] : {std::pair{"Absolute upper-left X:", &box.left},
-                                       std::pair{"Absolute upper-left Y:", &box.top},
-                                       std::pair{"Width:", &box.right}, std::pair{"Height:", &box.bottom}}) {
+    for (const auto& [label, value] :
+         {std::pair{"Absolute upper-left X:", &box.left}, std::pair{"Absolute upper-left Y:", &box.top},
+          std::pair{"Width:", &box.right}, std::pair{"Height:", &box.bottom}}) {
         const auto at_label = place.find(label);
         ASSERT_NE(at_label, std::string::npos) << "the box never showed: " << place;
         *value = std::atoi(place.c_str() + at_label + std::strlen(label));
@@ -393,12 +421,13 @@ TEST_F(BackendTest, MessageBoxSwallowsInputMadeWhileItIsUp) {
     Shell("rm -f " + box_shot + " " + box_place);
     int ours = 0;
     for (int y = covered.top; y < covered.bottom; ++y)
-        for (int x = covered.left; x < covered.right; ++x) ours += shot.At(x, y) == PatternAt(x - origin.x, y - origin.y);
+        for (int x = covered.left; x < covered.right; ++x)
+            ours += shot.At(x, y) == PatternAt(x - origin.x, y - origin.y);
     EXPECT_LT(ours, covered.Width() * covered.Height() / 10) << "the box lay below its parent";
 
     const Events during = CollectFor(500);
-    EXPECT_EQ(OfKind(during, Event::Kind::MouseDown).size(), 1u) << "only the click made before the box: "
-                                                                   << Describe(during);
+    EXPECT_EQ(OfKind(during, Event::Kind::MouseDown).size(), 1u)
+        << "only the click made before the box: " << Describe(during);
     EXPECT_TRUE(OfKind(during, Event::Kind::Key).empty()) << Describe(during);
 
     ASSERT_TRUE(Xdo("mousemove " + at + " click 1 key 6"));

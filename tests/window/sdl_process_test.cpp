@@ -31,9 +31,9 @@ TEST(ProgramPath, IsTheProgramFileFromAnyFolderAndThroughLinks) {
     };
     const Case cases[] = {
         {"absolute, from the root folder", "cd / && '" + probe.string() + "' path"},
-        {"relative, from its parent folder",
-         "cd '" + probe.parent_path().parent_path().string() + "' && ./" + probe.parent_path().filename().string() +
-             "/" + probe.filename().string() + " path"},
+        {"relative, from its parent folder", "cd '" + probe.parent_path().parent_path().string() + "' && ./" +
+                                                 probe.parent_path().filename().string() + "/" +
+                                                 probe.filename().string() + " path"},
         {"through a link, from another folder", "cd '" + (dir / "elsewhere").string() + "' && ../link.to.probe path"},
     };
     for (const Case& c : cases) {

@@ -29,9 +29,7 @@ std::string ShellOutput(const std::string& command) {
     return out;
 }
 
-std::string TempPath(const std::string& name) {
-    return "/tmp/countup-" + std::to_string(::getpid()) + "-" + name;
-}
+std::string TempPath(const std::string& name) { return "/tmp/countup-" + std::to_string(::getpid()) + "-" + name; }
 
 bool Xdo(const std::string& arguments) { return Shell("xdotool " + arguments) == 0; }
 
@@ -48,8 +46,7 @@ unsigned long WindowIdByTitle(const std::string& title) {
 Extents FrameExtents(unsigned long window_id) {
     Extents e;
     // A window manager frames a client by reparenting it; the extents sit on the client.
-    const std::string out =
-        ShellOutput("xprop -id " + std::to_string(window_id) + " _NET_FRAME_EXTENTS 2>/dev/null");
+    const std::string out = ShellOutput("xprop -id " + std::to_string(window_id) + " _NET_FRAME_EXTENTS 2>/dev/null");
     const auto eq = out.find(" = ");
     if (eq != std::string::npos) {
         std::sscanf(out.c_str() + eq + 3, "%d, %d, %d, %d", &e.left, &e.right, &e.top, &e.bottom);

@@ -131,8 +131,8 @@ void Waves(cairo_t* cr, int w, int h, double top, Rgb color, double phase) {
 
 }  // namespace
 
-void DrawBackdrop(cairo_t* cr, const ArtContext& ctx, Backdrop kind, const BackdropColors& c, int w, int h,
-                  double fx, double fy, SeededRandom& rng) {
+void DrawBackdrop(cairo_t* cr, const ArtContext& ctx, Backdrop kind, const BackdropColors& c, int w, int h, double fx,
+                  double fy, SeededRandom& rng) {
     cairo_save(cr);
     switch (kind) {
         case Backdrop::kSunburst:
@@ -142,7 +142,8 @@ void DrawBackdrop(cairo_t* cr, const ArtContext& ctx, Backdrop kind, const Backd
             break;
         case Backdrop::kRainbow: {
             Sky(cr, h, c.a, c.b);
-            const Rgb bands[] = {{235, 64, 52}, {255, 152, 0}, {250, 220, 40}, {76, 175, 80}, {33, 150, 243}, {120, 70, 190}};
+            const Rgb bands[] = {{235, 64, 52}, {255, 152, 0},  {250, 220, 40},
+                                 {76, 175, 80}, {33, 150, 243}, {120, 70, 190}};
             for (int i = 0; i < 6; ++i) {
                 cairo_arc(cr, fx, fy + 95, 190 - i * 14, kPi, 2 * kPi);
                 SetColor(cr, bands[i]);

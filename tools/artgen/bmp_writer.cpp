@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "little_endian.h"
 #include "file_io.h"
+#include "little_endian.h"
 
 namespace artgen {
 namespace {
@@ -12,7 +12,6 @@ constexpr std::uint32_t kFileHeaderSize = 14;
 constexpr std::uint32_t kInfoHeaderSize = 40;
 // 96 dots per inch, the density the screens are laid out for.
 constexpr std::int32_t kPixelsPerMetre = 3780;
-
 
 std::vector<Rgb> PaletteOf(BmpDepth depth) {
     switch (depth) {

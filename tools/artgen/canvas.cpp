@@ -7,14 +7,15 @@
 namespace artgen {
 
 Canvas::Canvas(int width, int height, std::string what)
-    : width_(width), height_(height), what_(std::move(what)),
+    : width_(width),
+      height_(height),
+      what_(std::move(what)),
       surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
       cr_(cairo_create(surface_)) {
     Check();
 }
 
-Canvas::Canvas(const Raster& start, std::string what)
-    : Canvas(start.Width(), start.Height(), std::move(what)) {
+Canvas::Canvas(const Raster& start, std::string what) : Canvas(start.Width(), start.Height(), std::move(what)) {
     cairo_surface_flush(surface_);
     unsigned char* data = cairo_image_surface_get_data(surface_);
     const int stride = cairo_image_surface_get_stride(surface_);
@@ -37,8 +38,7 @@ void Canvas::Check() const {
     const cairo_status_t s = cairo_status(cr_);
     const cairo_status_t t = cairo_surface_status(surface_);
     if (s != CAIRO_STATUS_SUCCESS || t != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error(what_ + ": cairo: " +
-                                 cairo_status_to_string(s != CAIRO_STATUS_SUCCESS ? s : t));
+        throw std::runtime_error(what_ + ": cairo: " + cairo_status_to_string(s != CAIRO_STATUS_SUCCESS ? s : t));
     }
 }
 
@@ -49,8 +49,7 @@ Raster Canvas::ToRaster(Rgb ground) {
     const int stride = cairo_image_surface_get_stride(surface_);
     Raster out(width_, height_);
     for (int y = 0; y < height_; ++y) {
-        const auto* row =
-            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < width_; ++x) {
             const std::uint32_t p = row[x];
             const unsigned a = p >> 24;
@@ -58,8 +57,8 @@ Raster Canvas::ToRaster(Rgb ground) {
             auto over = [a](unsigned c, unsigned g) {
                 return static_cast<std::uint8_t>(c + (g * (255 - a) + 127) / 255);
             };
-            out.Set(x, y, Rgb{over((p >> 16) & 0xFF, ground.r), over((p >> 8) & 0xFF, ground.g),
-                              over(p & 0xFF, ground.b)});
+            out.Set(x, y,
+                    Rgb{over((p >> 16) & 0xFF, ground.r), over((p >> 8) & 0xFF, ground.g), over(p & 0xFF, ground.b)});
         }
     }
     return out;

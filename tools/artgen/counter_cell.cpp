@@ -132,8 +132,9 @@ CounterCell MakeCounterCell(EmojiFont& font, char32_t codepoint, Rgb ground) {
                     }
                 }
                 if (n == 0) continue;
-                cell.color[p] = Rgb{static_cast<std::uint8_t>((r + n / 2) / n), static_cast<std::uint8_t>((g + n / 2) / n),
-                                    static_cast<std::uint8_t>((b + n / 2) / n)};
+                cell.color[p] =
+                    Rgb{static_cast<std::uint8_t>((r + n / 2) / n), static_cast<std::uint8_t>((g + n / 2) / n),
+                        static_cast<std::uint8_t>((b + n / 2) / n)};
                 next[p] = true;
                 wanted[p] = false;
                 grew = true;

@@ -17,8 +17,8 @@ inline constexpr int kCounterSize = 44;
 struct CounterCell {
     std::array<bool, kCellSize * kCellSize> shape{};  // true where the mask is white
     std::array<Rgb, kCellSize * kCellSize> color{};   // the colour sheet's pixels
-    int holesFilled = 0;    // enclosed see-through pixels turned into shape
-    int specksDropped = 0;  // shape pixels of tiny separate bits removed
+    int holesFilled = 0;                              // enclosed see-through pixels turned into shape
+    int specksDropped = 0;                            // shape pixels of tiny separate bits removed
 };
 
 // Draws the figure, thresholds its coverage into a shape without holes or specks,

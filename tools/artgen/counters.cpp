@@ -30,7 +30,8 @@ void AddCounterSheets(const ArtContext& ctx, PictureSet& set) {
         // would be a layout fault here, not something to paper over.
         for (int corner : {0, kCellSize - 1, (kCellSize - 1) * kCellSize, kCellSize * kCellSize - 1}) {
             if (cell.shape[corner]) {
-                throw std::runtime_error(std::string("counter ") + kCounterPictures[i].name + " reaches a corner of its cell");
+                throw std::runtime_error(std::string("counter ") + kCounterPictures[i].name +
+                                         " reaches a corner of its cell");
             }
         }
     }

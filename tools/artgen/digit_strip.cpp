@@ -64,10 +64,12 @@ Raster MakeDigitStrip(const OutlineFont& font) {
             const unsigned a = row[x] >> 24;
             if (a == 0) continue;
             auto blend = [a](int tan, int yellow) {
-                return static_cast<std::uint8_t>(tan + ((yellow - tan) * static_cast<int>(a) + (yellow > tan ? 127 : -127)) / 255);
+                return static_cast<std::uint8_t>(
+                    tan + ((yellow - tan) * static_cast<int>(a) + (yellow > tan ? 127 : -127)) / 255);
             };
-            strip.Set(x, y, Rgb{blend(kFieldTan.r, kSignYellow.r), blend(kFieldTan.g, kSignYellow.g),
-                                blend(kFieldTan.b, kSignYellow.b)});
+            strip.Set(x, y,
+                      Rgb{blend(kFieldTan.r, kSignYellow.r), blend(kFieldTan.g, kSignYellow.g),
+                          blend(kFieldTan.b, kSignYellow.b)});
         }
     }
     return strip;

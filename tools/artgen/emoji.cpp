@@ -37,12 +37,12 @@ const EmojiGlyph& EmojiFont::Glyph(char32_t codepoint) {
     if (auto it = cache_.find(codepoint); it != cache_.end()) return it->second;
     const FT_UInt index = FT_Get_Char_Index(face_, codepoint);
     if (index == 0) throw std::runtime_error("the emoji font has no glyph for " + Hex(codepoint));
-    if (FT_Load_Glyph(face_, index, FT_LOAD_COLOR) != 0 ||
-        FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_NORMAL) != 0) {
+    if (FT_Load_Glyph(face_, index, FT_LOAD_COLOR) != 0 || FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_NORMAL) != 0) {
         throw std::runtime_error("cannot load the emoji " + Hex(codepoint));
     }
     const FT_Bitmap& bm = face_->glyph->bitmap;
-    if (bm.pixel_mode != FT_PIXEL_MODE_BGRA) throw std::runtime_error("the emoji " + Hex(codepoint) + " is not in colour");
+    if (bm.pixel_mode != FT_PIXEL_MODE_BGRA)
+        throw std::runtime_error("the emoji " + Hex(codepoint) + " is not in colour");
     const int w = static_cast<int>(bm.width);
     const int h = static_cast<int>(bm.rows);
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);

@@ -26,9 +26,8 @@ constexpr Rgb kGrass{130, 196, 90};
 constexpr Rgb kGrassDark{96, 168, 70};
 // One colour per digit button, around the colour wheel: the child can find "the
 // green one" before knowing the digit.
-constexpr Rgb kDigitColors[10] = {{120, 90, 60},  {230, 60, 60},  {245, 135, 30}, {225, 180, 0},
-                                  {70, 170, 70},  {20, 165, 160}, {40, 120, 220}, {95, 80, 200},
-                                  {160, 70, 190}, {225, 70, 150}};
+constexpr Rgb kDigitColors[10] = {{120, 90, 60},  {230, 60, 60},  {245, 135, 30}, {225, 180, 0},  {70, 170, 70},
+                                  {20, 165, 160}, {40, 120, 220}, {95, 80, 200},  {160, 70, 190}, {225, 70, 150}};
 
 void DrawBunting(cairo_t* cr) {
     const Rgb flags[] = {{235, 70, 60}, {255, 190, 40}, {80, 180, 80}, {50, 140, 230}, {170, 90, 200}};
@@ -204,8 +203,9 @@ void DrawRewardBox(cairo_t* cr) {
     SetColor(cr, kRewardCream);
     cairo_fill(cr);
     // A few faint stars, which show beside the narrower rewards.
-    const struct { double x, y, r; } stars[] = {{372, 204, 13}, {730, 214, 10}, {386, 440, 10},
-                                               {724, 448, 13}, {550, 326, 22}};
+    const struct {
+        double x, y, r;
+    } stars[] = {{372, 204, 13}, {730, 214, 10}, {386, 440, 10}, {724, 448, 13}, {550, 326, 22}};
     for (const auto& st : stars) {
         StarPath(cr, st.x, st.y, st.r, st.r * 0.48, 5);
         SetColor(cr, {250, 214, 150});
@@ -270,9 +270,8 @@ void AddExercisePictures(const ArtContext& ctx, PictureSet& set) {
     });
     for (int level : {2, 3}) {
         const std::string name = "Imglev" + std::to_string(level);
-        set[name] = DrawOver(ground, kLevelBadge, name.c_str(), [&ctx, level](cairo_t* cr) {
-            DrawLevelBadge(cr, ctx.lettering, level, kLevelBadge);
-        });
+        set[name] = DrawOver(ground, kLevelBadge, name.c_str(),
+                             [&ctx, level](cairo_t* cr) { DrawLevelBadge(cr, ctx.lettering, level, kLevelBadge); });
     }
     set["Imagefonplus"] = background;
 }

@@ -1,6 +1,5 @@
 #include "icon.h"
 
-
 #include "bmp_writer.h"
 #include "canvas.h"
 #include "palette.h"
@@ -49,7 +48,7 @@ void DrawIcon(cairo_t* cr, const ArtContext& ctx, Corners corners) {
     SetColor(cr, {255, 212, 40});
     cairo_fill(cr);
     cairo_restore(cr);
-    ctx.emoji.DrawFitted(cr, 0x1F34E, 62, 64, 78);    // apple
+    ctx.emoji.DrawFitted(cr, 0x1F34E, 62, 64, 78);  // apple
     ctx.emoji.DrawFitted(cr, 0x1F34E, 196, 194, 78);
 }
 

@@ -1,10 +1,11 @@
 #include "jpeg_writer.h"
 
 // jpeglib.h needs these declared first.
+// clang-format off
 #include <cstddef>
 #include <cstdio>
-
 #include <jpeglib.h>
+// clang-format on
 
 #include <csetjmp>
 #include <cstdlib>

@@ -11,8 +11,8 @@ double FitSize(const OutlineFont& font, const std::string& text, double width, d
     return std::min(100 * width / ink.Width(), 100 * height / ink.Height());
 }
 
-void DrawLettering(cairo_t* cr, const OutlineFont& font, const std::string& text, double size, double cx,
-                   double cy, const LetteringStyle& style) {
+void DrawLettering(cairo_t* cr, const OutlineFont& font, const std::string& text, double size, double cx, double cy,
+                   const LetteringStyle& style) {
     const InkBox ink = font.Ink(text, size);
     const double x = cx - (ink.left + ink.right) / 2;
     const double baseline = cy - (ink.top + ink.bottom) / 2;

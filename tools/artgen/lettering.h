@@ -22,7 +22,7 @@ struct LetteringStyle {
 // The size at which `text` is at most `width` wide and its ink at most `height` tall.
 double FitSize(const OutlineFont& font, const std::string& text, double width, double height);
 // Draws `text` with its ink box centred on (cx, cy).
-void DrawLettering(cairo_t* cr, const OutlineFont& font, const std::string& text, double size, double cx,
-                   double cy, const LetteringStyle& style);
+void DrawLettering(cairo_t* cr, const OutlineFont& font, const std::string& text, double size, double cx, double cy,
+                   const LetteringStyle& style);
 
 }  // namespace artgen

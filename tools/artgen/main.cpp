@@ -43,11 +43,16 @@ Options ParseOptions(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i];
         const std::string value = argv[i + 1];
-        if (key == "--pictures") o.pictures = value;
-        else if (key == "--sound") o.sound = value;
-        else if (key == "--icon") o.icon = value;
-        else if (key == "--preview") o.preview = value;
-        else throw std::runtime_error("unknown option " + key);
+        if (key == "--pictures")
+            o.pictures = value;
+        else if (key == "--sound")
+            o.sound = value;
+        else if (key == "--icon")
+            o.icon = value;
+        else if (key == "--preview")
+            o.preview = value;
+        else
+            throw std::runtime_error("unknown option " + key);
     }
     if (argc % 2 == 0 || o.pictures.empty() || o.sound.empty() || o.icon.empty()) {
         throw std::runtime_error("usage: artgen --pictures DIR --sound DIR --icon DIR [--preview DIR]");
@@ -114,8 +119,8 @@ int Run(int argc, char** argv) {
     if (!options.preview.empty()) WritePreviews(ctx, stored, options.preview);
 
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    std::printf("artgen: %zu pictures (%ju bytes), 2 sounds, 2 icons in %lld ms\n", kCatalogue.size(),
-                pictureBytes, static_cast<long long>(ms.count()));
+    std::printf("artgen: %zu pictures (%ju bytes), 2 sounds, 2 icons in %lld ms\n", kCatalogue.size(), pictureBytes,
+                static_cast<long long>(ms.count()));
     return 0;
 }
 

@@ -24,7 +24,7 @@ constexpr Rgb kFrameOrange{255, 160, 30};
 constexpr Rgb kPlayGreen{60, 180, 75};
 constexpr Rgb kExitRed{225, 60, 55};
 
-constexpr Rgb kTitleColors[] = {{235, 64, 52}, {255, 145, 0}, {245, 190, 0}, {67, 170, 70},
+constexpr Rgb kTitleColors[] = {{235, 64, 52},  {255, 145, 0},  {245, 190, 0}, {67, 170, 70},
                                 {33, 140, 235}, {150, 60, 190}, {230, 45, 120}};
 
 void DrawTitle(cairo_t* cr, const OutlineFont& font) {
@@ -101,14 +101,17 @@ void DrawSkyAndFrame(cairo_t* cr, const ArtContext& ctx) {
     FillVertical(cr, 0, kSkyTop, kScreenHeight, kSkyBottom);
     SeededRandom rng(20240601);
     // Stars and balloons in the margin around the panel.
-    const struct { double x, y, size; Rgb fill; } stars[] = {
-        {36, 40, 14, {255, 225, 60}}, {760, 32, 12, {255, 255, 255}}, {24, 300, 10, {255, 255, 255}},
-        {772, 330, 14, {255, 225, 60}}, {40, 570, 12, {255, 225, 60}}, {400, 26, 11, {255, 255, 255}},
+    const struct {
+        double x, y, size;
+        Rgb fill;
+    } stars[] = {
+        {36, 40, 14, {255, 225, 60}},    {760, 32, 12, {255, 255, 255}}, {24, 300, 10, {255, 255, 255}},
+        {772, 330, 14, {255, 225, 60}},  {40, 570, 12, {255, 225, 60}},  {400, 26, 11, {255, 255, 255}},
         {250, 574, 10, {255, 255, 255}}, {560, 576, 12, {255, 225, 60}}, {768, 560, 10, {255, 255, 255}},
-        {180, 22, 9, {255, 225, 60}}, {620, 22, 9, {255, 225, 60}},
+        {180, 22, 9, {255, 225, 60}},    {620, 22, 9, {255, 225, 60}},
     };
     for (const auto& s : stars) DrawStar(cr, s.x, s.y, s.size, s.fill, {230, 150, 30}, rng.Range(-0.3, 0.3));
-    ctx.emoji.DrawFitted(cr, 0x1F388, 38, 165, 62);   // balloon
+    ctx.emoji.DrawFitted(cr, 0x1F388, 38, 165, 62);  // balloon
     ctx.emoji.DrawFitted(cr, 0x1F388, 762, 200, 58);
     ctx.emoji.DrawFitted(cr, 0x1F31F, 36, 450, 46);   // glowing star
     ctx.emoji.DrawFitted(cr, 0x1F308, 760, 440, 54);  // rainbow
@@ -199,7 +202,8 @@ Raster MakeCaption(const ArtContext& ctx, Operation op) {
     cairo_fill(cr);
     const std::string word = add ? "Adding" : "Take away";
     const double size = FitSize(ctx.lettering, word, 110, 30);
-    DrawLettering(cr, ctx.lettering, word, size, 107, 26.5, LetteringStyle{kWhite, kWhite, Mix(plate, kBlack, 0.55), 0, 5});
+    DrawLettering(cr, ctx.lettering, word, size, 107, 26.5,
+                  LetteringStyle{kWhite, kWhite, Mix(plate, kBlack, 0.55), 0, 5});
     return canvas.ToRaster();
 }
 

@@ -87,8 +87,7 @@ OutlineFont::~OutlineFont() {
     FT_Done_FreeType(library_);
 }
 
-void OutlineFont::AddPath(cairo_t* cr, const std::string& text, double size, double x,
-                          double baseline) const {
+void OutlineFont::AddPath(cairo_t* cr, const std::string& text, double size, double x, double baseline) const {
     const double scale = size / face_->units_per_EM;
     static const FT_Outline_Funcs funcs{MoveTo, LineTo, ConicTo, CubicTo, 0, 0};
     double pen = x;

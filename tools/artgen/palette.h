@@ -9,9 +9,9 @@ namespace artgen {
 // Keys and signs the program relies on.
 inline constexpr Rgb kBlack{0, 0, 0};
 inline constexpr Rgb kWhite{255, 255, 255};
-inline constexpr Rgb kDigitKeyBlue{0, 0, 255};   // every pixel of the digit strip that is no glyph
-inline constexpr Rgb kSignYellow{255, 255, 0};   // digits, and the lit mode marks
-inline constexpr Rgb kSignSilver{192, 192, 192}; // the dim mode marks
+inline constexpr Rgb kDigitKeyBlue{0, 0, 255};    // every pixel of the digit strip that is no glyph
+inline constexpr Rgb kSignYellow{255, 255, 0};    // digits, and the lit mode marks
+inline constexpr Rgb kSignSilver{192, 192, 192};  // the dim mode marks
 inline constexpr Rgb kFieldFrameOlive{128, 128, 0};
 
 // The colour sheet's ground: light lilac, far from every counter's colours at the rim.
@@ -26,7 +26,7 @@ inline constexpr Rgb kFeedbackGround{213, 178, 148};
 inline constexpr Rgb kFieldTan{188, 140, 96};
 
 // Shared drawing colours.
-inline constexpr Rgb kInk{62, 39, 35};          // dark outlines of lettering and figures
+inline constexpr Rgb kInk{62, 39, 35};  // dark outlines of lettering and figures
 inline constexpr Rgb kCream{255, 250, 235};
 
 }  // namespace artgen

@@ -6,9 +6,9 @@
 
 #include "canvas.h"
 #include "catalogue.h"
+#include "counter_cell.h"
 #include "counter_list.h"
 #include "counters.h"
-#include "counter_cell.h"
 #include "font_files.h"
 #include "layout.h"
 #include "lettering.h"
@@ -25,8 +25,8 @@ constexpr double kWindowFontSize = 8 * 96 / 72.0;
 constexpr const char* kSampleCredit =
     "countup  -  pictures: Noto Color Emoji (Google, OFL 1.1)  -  lettering: Andika (SIL, OFL 1.1)";
 
-void WriteText(Canvas& canvas, const OutlineFont& font, const std::string& text, double size, double x,
-               double top, Rgb color) {
+void WriteText(Canvas& canvas, const OutlineFont& font, const std::string& text, double size, double x, double top,
+               Rgb color) {
     cairo_t* cr = canvas.cr();
     cairo_new_path(cr);
     // The top of the text line sits at `top`; the baseline lies about 0.8 em lower.
@@ -56,7 +56,11 @@ const char* StorageText(Storage s) {
 
 void WriteContactSheet(const ArtContext& ctx, const PictureSet& stored, const std::string& path) {
     constexpr int kWidth = 1760, kGap = 16, kLabel = 18;
-    struct Item { int x, y; const CatalogueEntry* e; int factor; };
+    struct Item {
+        int x, y;
+        const CatalogueEntry* e;
+        int factor;
+    };
     std::vector<Item> items;
     int x = kGap, y = kGap, shelf = 0;
     for (const CatalogueEntry& e : kCatalogue) {
@@ -118,10 +122,10 @@ void DrawNumber(Raster& screen, const Raster& strip, int field, int value) {
 struct ExerciseSample {
     const char* file;
     int a, b;
-    int typed;       // how many of the three numbers are already in their fields
-    int counter;     // sheet cell
+    int typed;    // how many of the three numbers are already in their fields
+    int counter;  // sheet cell
     const char* feedback;
-    int reward;      // 1 to 20, or 0 for none
+    int reward;  // 1 to 20, or 0 for none
     int level;
     bool pressedUp;
 };
@@ -141,7 +145,8 @@ void WriteExercise(const PictureSet& stored, const ExerciseSample& s, const std:
         const Raster& r = stored.at("Image" + std::to_string(s.reward));
         // Centred in the reward box, halves rounded to even as the program does.
         auto centre = [](int room) { return room % 2 == 0 || (room / 2) % 2 == 0 ? room / 2 : room / 2 + 1; };
-        screen.Paste(r, kRewardBox.x + centre(kRewardBox.w - r.Width()), kRewardBox.y + centre(kRewardBox.h - r.Height()));
+        screen.Paste(r, kRewardBox.x + centre(kRewardBox.w - r.Width()),
+                     kRewardBox.y + centre(kRewardBox.h - r.Height()));
     }
     Canvas canvas(screen, s.file);
     canvas.WritePng(dir + "/" + s.file);

@@ -12,9 +12,9 @@ namespace {
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
 struct Partial {
-    double ratio;     // of the note's frequency
+    double ratio;  // of the note's frequency
     double level;
-    double decay;     // seconds for the level to fall to 1/e
+    double decay;  // seconds for the level to fall to 1/e
 };
 
 // A smooth rise from 0 to 1 over `length` seconds: no step, so no click.
@@ -24,8 +24,8 @@ double Rise(double t, double length) {
     return 0.5 - 0.5 * std::cos(std::numbers::pi * t / length);
 }
 
-void AddNote(std::vector<double>& out, double start, double length, double freq, double glide,
-             double attack, double release, std::initializer_list<Partial> partials) {
+void AddNote(std::vector<double>& out, double start, double length, double freq, double glide, double attack,
+             double release, std::initializer_list<Partial> partials) {
     const auto first = static_cast<std::size_t>(start * kSampleRate);
     const auto count = static_cast<std::size_t>(length * kSampleRate);
     double phase = 0;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "little_endian.h"
 #include "file_io.h"
+#include "little_endian.h"
 
 namespace artgen {
 namespace {
@@ -45,8 +45,6 @@ std::vector<std::uint8_t> EncodeWav(const std::vector<double>& samples) {
     return out;
 }
 
-void WriteWav(const std::string& path, const std::vector<double>& samples) {
-    WriteFile(path, EncodeWav(samples));
-}
+void WriteWav(const std::string& path, const std::vector<double>& samples) { WriteFile(path, EncodeWav(samples)); }
 
 }  // namespace artgen
