@@ -195,13 +195,8 @@ void SdlInput::TranslateButton(const SDL_MouseButtonEvent& b) {
     ev.button = *button;
     if (down) {
         // A press that did not come from the X server keeps SDL's own count.
-<<<<<<< HEAD
         const bool from_x =
             x_pointer_ && x_pointer_->type == native::PointerEvent::Type::Press && x_pointer_->button == b.button;
-=======
-        const bool from_x =
-            x_pointer_ && x_pointer_->type == x11::PointerEvent::Type::Press && x_pointer_->button == b.button;
->>>>>>> main
         ev.clicks = from_x ? x_press_clicks_ : std::max<int>(b.clicks, 1);
     }
     pending_.push_back(ev);

@@ -36,6 +36,10 @@ int Difference(platform::Color a, platform::Color b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
 
+// A path of ours as the program under test names it: under Wine the Linux
+// folders are drive Z:.
+std::string ForProgram(const std::string& path) { return UnderWine() ? "Z:" + path : path; }
+
 class ExerciseProgramTest : public RealProgramTest {
 protected:
     void SetUp() override {
@@ -228,7 +232,7 @@ TEST_F(ExerciseProgramTest, WithoutItsSoundFolderEachCueSaysSoOnceAndTheExercise
 // samples, unchanged, once the first number is typed.
 TEST_F(ExerciseProgramTest, TheRightCueSendsTheSoundFileToTheDevice) {
     const std::string out = TempPath("cue.raw");
-    StartWithSound({"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + out});
+    StartWithSound({"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + ForProgram(out)});
     Play();
     ReadProblem();
     ASSERT_GE(a_, 1);
@@ -264,7 +268,7 @@ TEST_F(ExerciseProgramTest, TheRightCueSendsTheSoundFileToTheDevice) {
 // 0, so the wrong cues the device plays count the digits entered.
 TEST_F(ExerciseProgramTest, PressesMadeDuringACueCountByTheirOwnTimes) {
     const std::string out = TempPath("cues.raw");
-    StartWithSound({"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + out});
+    StartWithSound({"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + ForProgram(out)});
     Play();
     ReadProblem();
     ASSERT_GE(a_, 1);
