@@ -14,6 +14,8 @@ std::int32_t Sum = 0;
 std::int32_t RowTopA = 0;
 std::int32_t RowTopB = 0;
 std::int32_t RewardNo = 1;
+std::int32_t CounterColumn = 0;
+std::int32_t CounterRow = 0;
 
 void ResetExerciseState() {
     Level = 1;
@@ -26,6 +28,8 @@ void ResetExerciseState() {
     RowTopA = 0;
     RowTopB = 0;
     RewardNo = 1;
+    CounterColumn = 0;
+    CounterRow = 0;
 }
 
 TFormPlus* FormPlus = nullptr;
@@ -82,6 +86,10 @@ void TFormPlus::FormPaint() {
     // The whole strip, whatever part of the screen is being painted: the next
     // problem wipes the reward box from it.
     FormImage->Imagefonplus.Draw(*SavedStrip, -layout::kStrip.left, -layout::kStrip.top);
+    // Nothing else keeps what the routines drew, and a message box or another
+    // window that passed over the screen must not take the problem away from the
+    // child: it is drawn again from the state.
+    DrawExercise();
 }
 
 void TFormPlus::FormDestroy() {
@@ -132,7 +140,9 @@ namespace {
 // Once a sum is solved, a click on the background or any key goes on; before
 // that both do nothing, so a stray click never skips a problem.
 void ContinueIfSolved() {
-    if (Stage != 5) return;
+    // A solved problem that is no longer on the screen (Play came since) is not
+    // one to go on from: the start timer is about to set up the next.
+    if (Stage != 5 || !ProblemOnScreen()) return;
     Stage = 1;
     DigitPos = 1;
     NewProblem();
@@ -142,7 +152,7 @@ void ContinueIfSolved() {
 
 void TFormPlus::FormClick() { ContinueIfSolved(); }
 
-void TFormPlus::FormKeyPress(char&) { ContinueIfSolved(); }
+void TFormPlus::FormKeyPress(char32_t&) { ContinueIfSolved(); }
 
 void TFormPlus::Img_0Click() { EnterDigit("0"); }
 void TFormPlus::Img_1Click() { EnterDigit("1"); }
@@ -162,4 +172,19 @@ void DrawLevelBadge() {
     // A holder made for this one drawing; it goes when the drawing is done.
     const platform::Picture holder = badge.Copy();
     holder.Draw(FormPlus->Canvas(), layout::kBadgeAt.x, layout::kBadgeAt.y);
+}
+
+bool ProblemOnScreen() { return OperandA > 0 && !FormPlus->Timer1.Enabled(); }
+
+void DrawExercise() {
+    WipeFeedback();
+    DrawLevelBadge();
+    if (!ProblemOnScreen()) return;
+    WipeProblem();
+    DrawCounterGroups();
+    DrawTypedDigits();
+    if (Stage == 5 && FormPlus->Image1) {
+        const platform::Point at = RewardPlace(*FormPlus->Image1);
+        FormPlus->Image1->Draw(FormPlus->Canvas(), at.x, at.y);
+    }
 }

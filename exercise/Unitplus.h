@@ -34,6 +34,10 @@ extern std::int32_t Sum;
 extern std::int32_t RowTopA;  // top of group A's first row: 70 for one row, 45 for two
 extern std::int32_t RowTopB;
 extern std::int32_t RewardNo;  // 1 to 20: the reward the next solved sum shows
+// The sheet cell whose picture the current problem counts with, so that a repaint
+// shows the same counters without a new draw.
+extern std::int32_t CounterColumn;  // 0 to 9
+extern std::int32_t CounterRow;     // 0 to 7
 
 // Puts every value back to its start value, as when the program starts.
 void ResetExerciseState();
@@ -47,7 +51,7 @@ public:
     void FormPaint() override;
     void FormDestroy() override;
     void FormClick() override;
-    void FormKeyPress(char& key) override;
+    void FormKeyPress(char32_t& key) override;
 
     void ImgCloseClick();
     void Imglev_upClick();
@@ -93,3 +97,20 @@ void ShowCorrect();
 void ShowWrong();
 void ShowReward();
 void DrawLevelBadge();
+
+// Whether the problem the state holds is the one the child sees: one has been set
+// up, and no Play is waiting for the start timer to set up the next. Digits and
+// the continue triggers act only then.
+bool ProblemOnScreen();
+// Everything the exercise shows at this moment, drawn again over the freshly
+// painted background (within the screen's clip): the problem's counters, the
+// digits typed so far, the badge, the emptied feedback area and, once the sum is
+// solved, its reward. Reads the state and changes none of it.
+void DrawExercise();
+
+// Pieces that the routines above and DrawExercise share.
+void WipeProblem();        // the empty panels and fields over the previous problem
+void DrawCounterGroups();  // both groups of the current cell's counters
+void DrawTypedDigits();    // the digits of the fields filled so far
+void WipeFeedback();       // the feedback area flat in the ground colour beside it
+platform::Point RewardPlace(const platform::Picture& reward);

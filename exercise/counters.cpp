@@ -25,8 +25,14 @@ void DrawGroup(platform::Bitmap& screen, const platform::Bitmap& counter, int co
 
 void DrawCounters() {
     platform::RandomSource& random = platform::Random();
-    const int column = random.Draw(kSheetColumns);
-    const int row = random.Draw(kSheetRows);
+    CounterColumn = random.Draw(kSheetColumns);
+    CounterRow = random.Draw(kSheetRows);
+    DrawCounterGroups();
+}
+
+void DrawCounterGroups() {
+    const int column = CounterColumn;
+    const int row = CounterRow;
     const int size = layout::kCounterSize;
 
     // Scratch bitmaps for this problem only; they go on every way out.

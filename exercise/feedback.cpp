@@ -23,8 +23,7 @@ void ShowFeedback(const platform::Picture& picture, const std::string& cue) {
     platform::Bitmap& screen = FormPlus->Canvas();
     picture.Draw(screen, layout::kFeedbackArea.left, layout::kFeedbackArea.top);
     PlayCueOrReport(cue);
-    const platform::Color ground = screen.Pixel(layout::kWipeSample.x, layout::kWipeSample.y);
-    screen.Fill(layout::kFeedbackArea, ground);
+    WipeFeedback();
 }
 
 // Half of `twice`, rounded to the nearest whole number, halves to the even one.
@@ -35,6 +34,17 @@ int HalfRoundedToEven(int twice) {
 }
 
 }  // namespace
+
+void WipeFeedback() {
+    platform::Bitmap& screen = FormPlus->Canvas();
+    const platform::Color ground = screen.Pixel(layout::kWipeSample.x, layout::kWipeSample.y);
+    screen.Fill(layout::kFeedbackArea, ground);
+}
+
+platform::Point RewardPlace(const platform::Picture& reward) {
+    return {layout::kRewardBox.left + HalfRoundedToEven(layout::kRewardBox.Width() - reward.Width()),
+            layout::kRewardBox.top + HalfRoundedToEven(layout::kRewardBox.Height() - reward.Height())};
+}
 
 void ShowCorrect() {
     ShowFeedback(FormImage->Img_prav, kRightCue);
@@ -50,7 +60,6 @@ void ShowWrong() { ShowFeedback(FormImage->Img_neprav, kWrongCue); }
 void ShowReward() {
     FormPlus->Image1 = FormPicture->Item(RewardNo - 1).Copy();
     const platform::Picture& reward = *FormPlus->Image1;
-    const int left = layout::kRewardBox.left + HalfRoundedToEven(layout::kRewardBox.Width() - reward.Width());
-    const int top = layout::kRewardBox.top + HalfRoundedToEven(layout::kRewardBox.Height() - reward.Height());
-    reward.Draw(FormPlus->Canvas(), left, top);
+    const platform::Point at = RewardPlace(reward);
+    reward.Draw(FormPlus->Canvas(), at.x, at.y);
 }

@@ -3,12 +3,17 @@
 #include "exercise/layout.h"
 #include "platform/random.h"
 
-void NewProblem() {
+void WipeProblem() {
     platform::Bitmap& screen = FormPlus->Canvas();
     FormImage->Img_zapl.Draw(screen, layout::kPanelsAt.x, layout::kPanelsAt.y);
     FormImage->Img_foncf1.Draw(screen, layout::kFirstFieldAt.x, layout::kFirstFieldAt.y);
     FormImage->Img_foncf2.Draw(screen, layout::kSecondFieldAt.x, layout::kSecondFieldAt.y);
     FormImage->Img_fonres.Draw(screen, layout::kSumFieldAt.x, layout::kSumFieldAt.y);
+}
+
+void NewProblem() {
+    platform::Bitmap& screen = FormPlus->Canvas();
+    WipeProblem();
 
     // The second addend's draw is made even where it can give only one value,
     // so every problem takes its four draws in the same order.

@@ -143,6 +143,9 @@ void Application::Dispatch(const Event& event) {
     switch (event.kind) {
         case Event::Kind::MouseDown:
             if (!form || !form->Visible()) return;
+            // A window manager brings the window clicked on to the front; with
+            // none running nothing else would, and it would stay under the others.
+            if (stacking_.empty() || stacking_.back() != form) backend_.ShowWindow(form->Handle(), std::nullopt);
             Activate(form);
             Guarded([&] { form->MouseDown(event.button, event.pos, event.clicks); });
             break;
@@ -159,10 +162,10 @@ void Application::Dispatch(const Event& event) {
             break;
         }
         case Event::Kind::Key: {
-            const std::optional<char> typed = TypedChar(event.key);
+            const std::optional<char32_t> typed = TypedChar(event.key);
             Form* target = form && form->Visible() ? form : active_;
             if (!typed || !target || !target->Visible()) return;
-            char key = *typed;
+            char32_t key = *typed;
             Guarded([&] { target->FormKeyPress(key); });
             break;
         }

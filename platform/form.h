@@ -38,7 +38,8 @@ public:
     virtual void FormPaint() {}
     virtual void FormDestroy() {}
     virtual void FormClick() {}
-    virtual void FormKeyPress(char& key) { (void)key; }
+    // `key` is the typed character as a Unicode code point.
+    virtual void FormKeyPress(char32_t& key) { (void)key; }
 
     // --- frame; set in FormCreate, before the first showing ---
     void SetClientSize(int width, int height);

@@ -5,13 +5,32 @@
 
 namespace platform {
 
+namespace {
+
+// What a parent reads in the message box: which file, and why, in plain words.
+std::string CannotPlay(const std::string& path, std::string reason) {
+    while (!reason.empty() && (reason.back() == '.' || reason.back() == ' ')) reason.pop_back();
+    return "The sound file " + path + " cannot be played: " + reason + ". The exercise goes on without it.";
+}
+
+}  // namespace
+
 void MediaPlayer::Open() {
     if (open_) Close();
-    SoundClip clip = ReadSoundClip(FileName, kMaxClipMs);
+    SoundClip clip;
+    try {
+        clip = ReadSoundClip(FileName, kMaxClipMs);
+    } catch (const SoundFileError& error) {
+        throw Error(CannotPlay(error.Path(), error.Reason()));
+    }
     try {
         app_.GetBackend().PrepareSound();
     } catch (const Error& error) {
-        throw Error("Cannot play " + FileName + ": " + error.what());
+        // The system's own words for this name sound devices and drivers; a parent
+        // needs to know where to look.
+        throw Error(CannotPlay(FileName,
+                               "the computer's sound output could not be opened (are speakers or "
+                               "headphones connected?)"));
     }
     clip_ = std::move(clip);
     open_ = true;

@@ -24,6 +24,7 @@ struct CloseSoundFile {
 };
 using SoundFile = std::unique_ptr<SNDFILE, CloseSoundFile>;
 
+<<<<<<< HEAD
 // Paths reach the layer in UTF-8 on every system.
 std::filesystem::path PathOf(const std::string& utf8) {
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
@@ -40,6 +41,9 @@ SNDFILE* OpenForReading(const std::filesystem::path& path, SF_INFO* info) {
 [[noreturn]] void Fail(const std::string& path, const std::string& reason) {
     throw Error("cannot read the sound file " + path + ": " + reason);
 }
+=======
+[[noreturn]] void Fail(const std::string& path, const std::string& reason) { throw SoundFileError(path, reason); }
+>>>>>>> main
 
 // Frames read per call, so that memory follows what the file really holds and
 // not what its header claims.

@@ -11,6 +11,9 @@
 #                             Windows build's tests under Wine, once
 #   bash tools/dev.sh windows setup, then cross-build countup.exe and its zip in
 #                             build-windows/ (tools/windows/)
+#   bash tools/dev.sh deb     setup, then build the Debian package into build-deb/
+#                             and check it with lintian, appstreamcli and
+#                             desktop-file-validate
 #
 # Runs as root (as CI does) or through sudo; never asks anything.
 # COUNTUP_BUILD_DIR names another folder than build/ (for trees shared by several
@@ -28,6 +31,7 @@ packages=(
   fonts-noto-color-emoji fonts-sil-andika fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick openbox sox
   clang-format clang-tidy
+  debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils
 )
 
 # The Windows cross build and Wine, for tools/windows/.
@@ -371,15 +375,92 @@ test_all() {
   [ $plain -eq 0 ] && [ $asan -eq 0 ] && [ $style -eq 0 ] && [ $win -eq 0 ]
 }
 
+# ------------------------------------------------------------------ the package
+
+# as_root <command...>: as root directly, otherwise through sudo.
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# Where the package lands; COUNTUP_DEB_DIR names another folder.
+deb_dir=${COUNTUP_DEB_DIR:-$root/$build_dir-deb}
+
+# deb_stage <folder>: a copy of the sources to build the package in, since
+# dpkg-buildpackage writes its results beside the source folder and its
+# scratch files into it. Uncommitted changes are taken along.
+deb_stage() {
+  local into=$1
+  rm -rf "$into"
+  mkdir -p "$into"
+  if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git -C "$root" ls-files -z --cached --others --exclude-standard |
+      while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
+      tar -C "$root" --null -T - -cf - | tar -C "$into" -xf -
+  else
+    tar -C "$root" --exclude-vcs --exclude='./build*' --exclude="./$build_dir*" -cf - . | tar -C "$into" -xf -
+  fi
+}
+
+# deb_check <folder>: the checks a distribution runs; each tool's output is
+# shown, and any warning fails.
+deb_check() {
+  local dir=$1 status=0
+  local deb changes unpacked=$dir/unpacked
+  deb=$(ls "$dir"/countup_*.deb)
+  changes=$(ls "$dir"/countup_*.changes)
+  say "lintian"
+  lintian --fail-on error,warning --display-info "$changes" || status=1
+  rm -rf "$unpacked"
+  dpkg-deb -x "$deb" "$unpacked"
+  say "appstreamcli validate-tree --no-net"
+  appstreamcli validate-tree --no-net --explain "$unpacked" || status=1
+  say "desktop-file-validate"
+  local complaints
+  complaints=$(desktop-file-validate "$unpacked"/usr/share/applications/*.desktop 2>&1) || status=1
+  if [ -n "$complaints" ]; then echo "$complaints"; status=1; else echo "(nothing to say)"; fi
+  rm -rf "$unpacked"
+  say "the package"
+  ls -l "$dir"/*.deb
+  dpkg-deb -f "$deb" Package Version Installed-Size Depends
+  return $status
+}
+
+# Builds the package from the sources as they are, with the build dependencies
+# debian/control names, into $deb_dir. DEB_BUILD_OPTIONS=nocheck skips the
+# package's own run of the tests.
+package() {
+  setup
+  local version stage
+  version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
+  stage="$deb_dir/countup-$version"
+  rm -f "$deb_dir"/countup*.deb "$deb_dir"/countup_*.changes "$deb_dir"/countup_*.buildinfo
+  deb_stage "$stage"
+  local profiles=()
+  case " ${DEB_BUILD_OPTIONS:-} " in *" nocheck "*) profiles=(-Pnocheck) ;; esac
+  if ! (cd "$stage" && dpkg-checkbuilddeps "${profiles[@]}" >/dev/null 2>&1); then
+    say "installing the build dependencies of debian/control"
+    (cd "$stage" && as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 \
+      build-dep -y -q --no-install-recommends "${profiles[@]}" ./ </dev/null)
+  fi
+  say "building the package in $stage"
+  (cd "$stage" && dpkg-buildpackage -us -uc -b -j"$jobs" "${profiles[@]}")
+  rm -rf "$stage"
+  deb_check "$deb_dir"
+  echo
+  echo "The package is in $deb_dir:"
+  ls -1 "$deb_dir"/*.deb
+}
+
 case "${1:-}" in
   setup) setup ;;
   build) setup; build ;;
   run) run ;;
   test) test_all ;;
   windows) windows ;;
+  deb) package ;;
   demo-session) demo_session ;;  # used by run, inside its X server
   *)
-    echo "usage: bash tools/dev.sh setup|build|run|test|windows" >&2
+    echo "usage: bash tools/dev.sh setup|build|run|test|windows|deb" >&2
     exit 2
     ;;
 esac

@@ -48,8 +48,7 @@ SpecialKey SpecialOf(SDL_Keycode key) {
 
 bool AltHeld(Uint16 mod) { return (mod & (KMOD_ALT | KMOD_GUI)) != 0; }
 
-// The characters of a text event, one per code point; code points past Latin-1
-// cannot be a char and come out as Other.
+// The characters of a text event, one per code point.
 template <class F>
 void ForEachCodePoint(const char* utf8, F&& each) {
     const auto* p = reinterpret_cast<const unsigned char*>(utf8);
@@ -231,7 +230,19 @@ void SdlInput::TranslateKey(const SDL_KeyboardEvent& k) {
             PushText(window, next.text.text, alt);
             return;
         }
-        // Keys such as Home or Ctrl with a letter type nothing but still are strokes.
+        // SDL gives no text for Ctrl with a letter, which types a control
+        // character; with a layout of another script the key's place names the letter.
+        if ((k.keysym.mod & KMOD_CTRL) != 0) {
+            std::optional<char32_t> control = ControlCharOf(static_cast<char32_t>(k.keysym.sym));
+            if (!control && k.keysym.scancode >= SDL_SCANCODE_A && k.keysym.scancode <= SDL_SCANCODE_Z)
+                control = ControlCharOf(U'a' + (k.keysym.scancode - SDL_SCANCODE_A));
+            if (control) {
+                ev.key.text = *control;
+                pending_.push_back(ev);
+                return;
+            }
+        }
+        // Keys such as Home type nothing but still are strokes.
         ev.key.special = SpecialKey::Other;
     }
     pending_.push_back(ev);
@@ -243,8 +254,8 @@ void SdlInput::PushText(WindowHandle window, const char* utf8, bool alt) {
         ev.kind = Event::Kind::Key;
         ev.window = window;
         ev.key.alt = alt;
-        if (cp <= 0xFF) {
-            ev.key.text = static_cast<char>(cp);
+        if (cp <= 0x10FFFF) {
+            ev.key.text = static_cast<char32_t>(cp);
         } else {
             ev.key.special = SpecialKey::Other;
         }

@@ -17,6 +17,11 @@ using Rgb = platform::Color;
 // The largest difference of one channel.
 int Distance(Rgb a, Rgb b);
 
+// Relative luminance of an sRGB colour, and the contrast ratio of two colours
+// (1 to 21), as the accessibility guidelines for the web define them.
+double Luminance(Rgb c);
+double Contrast(Rgb a, Rgb b);
+
 struct Image {
     int width = 0;
     int height = 0;

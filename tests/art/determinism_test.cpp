@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <map>
 
 #include "art_files.h"
@@ -36,15 +37,17 @@ TEST(Generator, TwoRunsWriteIdenticalBytesAndMatchTheBuild) {
     const auto first = FilesUnder(RunArtgen(scratch / "first"));
     const auto second = FilesUnder(RunArtgen(scratch / "second"));
     fs::remove_all(scratch);
-    EXPECT_EQ(first.size(), 44u + 2u + 2u);
+    constexpr int kIconSizes[] = {COUNTUP_ICON_SIZES};
+    EXPECT_EQ(first.size(), 44u + 2u + std::size(kIconSizes) + 1u);
     for (const auto& [name, bytes] : first) {
         ASSERT_TRUE(second.count(name)) << name;
         EXPECT_TRUE(bytes == second.at(name)) << name << " differs between two runs";
     }
     for (const auto& [name, bytes] : first) {
         const fs::path built = name.starts_with("pictures/") ? fs::path(PicturesDir()) / fs::path(name).filename()
-                               : name.starts_with("sound/")  ? fs::path(SoundDir()) / fs::path(name).filename()
-                                                             : fs::path(IconDir()) / fs::path(name).filename();
+                               : name.starts_with("sound/")
+                                   ? fs::path(SoundDir()) / fs::path(name).filename()
+                                   : fs::path(IconDir()) / fs::path(name).lexically_relative("icon");
         EXPECT_TRUE(bytes == ReadBytes(built.string())) << name << " differs from the build's copy";
     }
 }

@@ -1,6 +1,8 @@
 // The digit strip: twelve 18 x 27 cells of yellow glyphs whose soft edges shade
-// toward the number fields' tan, on pure blue, the key of the digit glyph bitmap.
+// toward the number fields' ground, on pure blue, the key of the digit glyph bitmap.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "art_files.h"
 
@@ -32,24 +34,30 @@ TEST(DigitStrip, EveryCellHasBlueAtItsBottomLeftAndAYellowGlyph) {
     }
 }
 
-TEST(DigitStrip, GlyphEdgesShadeFromYellowTowardTheFieldTanNeverTowardBlue) {
+TEST(DigitStrip, GlyphEdgesShadeFromYellowTowardTheFieldGroundNeverTowardBlue) {
     const Image strip = LoadPicture("Img_cfr");
-    // The tan the edges melt into is the one around the digits in a field.
+    // The ground the edges melt into is the one around the digits in a field.
     const Image field = LoadPicture("Img_foncf1");
-    const Rgb tan = field.At(field.width / 2, field.height / 2);
-    ASSERT_GT(tan.b, 0);
+    const Rgb ground = field.At(field.width / 2, field.height / 2);
+    const int from[3] = {ground.r, ground.g, ground.b};
+    const int to[3] = {kYellow.r, kYellow.g, kYellow.b};
+    // The channel that changes most from the ground to yellow tells the coverage
+    // most exactly; the other two must follow it.
+    int k = 0;
+    for (int i = 1; i < 3; ++i)
+        if (std::abs(to[i] - from[i]) > std::abs(to[k] - from[k])) k = i;
+    ASSERT_GT(std::abs(to[k] - from[k]), 100) << "the ground is too close to yellow";
     for (int y = 0; y < strip.height; ++y) {
         for (int x = 0; x < strip.width; ++x) {
             const Rgb c = strip.At(x, y);
             if (c == kBlue) continue;
-            // On the line from the tan (coverage 0) to yellow (coverage 1): the blue
-            // channel gives the coverage, and red and green must follow it.
-            const double a = 1.0 - static_cast<double>(c.b) / tan.b;
-            ASSERT_GE(a, 0.0) << "(" << x << ", " << y << ") is bluer than the tan";
-            const double r = tan.r + (255 - tan.r) * a;
-            const double g = tan.g + (255 - tan.g) * a;
-            ASSERT_NEAR(c.r, r, 2.5) << "(" << x << ", " << y << ")";
-            ASSERT_NEAR(c.g, g, 2.5) << "(" << x << ", " << y << ")";
+            const int got[3] = {c.r, c.g, c.b};
+            // On the line from the ground (coverage 0) to yellow (coverage 1).
+            const double a = static_cast<double>(got[k] - from[k]) / (to[k] - from[k]);
+            ASSERT_GE(a, -0.01) << "(" << x << ", " << y << ") lies beyond the ground";
+            ASSERT_LE(a, 1.01) << "(" << x << ", " << y << ") lies beyond yellow";
+            for (int i = 0; i < 3; ++i)
+                ASSERT_NEAR(got[i], from[i] + (to[i] - from[i]) * a, 2.5) << "(" << x << ", " << y << ") channel " << i;
         }
     }
 }

@@ -34,7 +34,7 @@ public:
         Canvas().Fill(Canvas().Bounds(), kPaintColour);
     }
     void FormClick() override { Note("background"); }
-    void FormKeyPress(char& key) override { Note(std::string("key ") + key); }
+    void FormKeyPress(char32_t& key) override { Note("key " + platform::Utf8Of(key)); }
 
     void Note(const std::string& what) {
         log.push_back(what);

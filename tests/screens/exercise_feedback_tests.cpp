@@ -217,8 +217,20 @@ TEST_P(SoundFaultTest, EachCuePlaysItsSecondOrReportsOnceAndTheExerciseGoesOn) {
         }
     } else {
         ASSERT_EQ(backend.Messages().size(), 3u);  // one for each number completed
+<<<<<<< HEAD
         for (const auto& m : backend.Messages())
             EXPECT_NE(m.text.find((folder / "sound" / "0.wav").generic_string()), std::string::npos) << m.text;
+=======
+        // Two sentences a parent can act on: which file, why, and that nothing else is lost.
+        const std::string opening = "The sound file " + (folder / "sound" / "0.wav").string() + " cannot be played: ";
+        const std::string closing = ". The exercise goes on without it.";
+        for (const auto& m : backend.Messages()) {
+            EXPECT_EQ(m.text.rfind(opening, 0), 0u) << m.text;
+            EXPECT_TRUE(m.text.ends_with(closing)) << m.text;
+            EXPECT_GT(m.text.size(), opening.size() + closing.size() + 5) << "no reason given: " << m.text;
+            EXPECT_EQ(m.text.find(".."), std::string::npos) << m.text;
+        }
+>>>>>>> main
     }
     // The next problem comes, and a wrong digit still gets its feedback.
     const std::size_t messages = backend.Messages().size();
@@ -246,8 +258,10 @@ TEST_F(ExerciseTest, WithoutASoundDeviceEveryCueSaysSoAndTheExerciseGoesOn) {
     Solve();
     EXPECT_EQ(Stage, 5);
     ASSERT_EQ(backend.Messages().size(), 3u);
-    EXPECT_NE(backend.Messages()[0].text.find("0.wav"), std::string::npos);
-    EXPECT_NE(backend.Messages()[0].text.find("no audio device"), std::string::npos);
+    EXPECT_EQ(backend.Messages()[0].text,
+              "The sound file " + (folder / "sound" / "0.wav").string() +
+                  " cannot be played: the computer's sound output could not be opened (are speakers or headphones "
+                  "connected?). The exercise goes on without it.");
 }
 
 TEST_F(ExerciseTest, ASoundFileReplacedWhileTheProgramRunsIsUsedFromTheNextCue) {

@@ -2,6 +2,9 @@
 // Play, the triggers that go on to the next problem, closing and repainting.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "assets/Unitimage.h"
 #include "exercise/layout.h"
 #include "menu/mainUnit.h"
@@ -223,7 +226,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ContinueCase{"Enter", false, {platform::SpecialKey::Enter, 0, false}, true},
                       ContinueCase{"Escape", false, {platform::SpecialKey::Escape, 0, false}, true},
                       ContinueCase{"Tab", false, {platform::SpecialKey::Tab, 0, false}, false},
+                      ContinueCase{"CyrillicLetter", false, {platform::SpecialKey::None, U'ж', false}, true},
+                      ContinueCase{"GreekLetter", false, {platform::SpecialKey::None, U'λ', false}, true},
+                      ContinueCase{"HebrewLetter", false, {platform::SpecialKey::None, U'ש', false}, true},
+                      ContinueCase{"EuroSign", false, {platform::SpecialKey::None, U'€', false}, true},
+                      ContinueCase{"CtrlA", false, {platform::SpecialKey::None, 1, false}, true},
                       ContinueCase{"AltLetter", false, {platform::SpecialKey::None, 'q', true}, false},
+                      ContinueCase{"AltCyrillicLetter", false, {platform::SpecialKey::None, U'ж', true}, false},
                       ContinueCase{"Arrow", false, {platform::SpecialKey::Arrow, 0, false}, false},
                       ContinueCase{"FunctionKey", false, {platform::SpecialKey::Function, 0, false}, false}),
     [](const auto& p) { return std::string(p.param.name); });
@@ -260,8 +269,7 @@ TEST_F(ExerciseScreenTest, CloseAndPlayAgainKeepsLevelAndRewardAndStartsAFreshPr
     EXPECT_EQ(Stage, 1);
     EXPECT_EQ(DigitPos, 1);
     EXPECT_EQ(OperandA, 10);
-    // The new showing painted the background, which shows the first level's badge.
-    EXPECT_TRUE(ShowsBadge(1));
+    EXPECT_TRUE(ShowsBadge(3));
     Click(FormPlus, Middle(FormPlus->Imglev_dn.Bounds()));
     EXPECT_TRUE(ShowsBadge(2));
 }
@@ -280,26 +288,159 @@ TEST_F(ExerciseScreenTest, ClosingAfterTheFirstDigitOfATwoDigitNumberStartsOverA
     EXPECT_EQ(Stage, 2);
 }
 
-TEST_F(ExerciseScreenTest, ARepaintDrawsOnlyTheBackgroundAndKeepsTheState) {
-    Play({2, 1, 0, 0});
-    Click(FormPlus, Middle(FormPlus->Imglev_up.Bounds()));
-    Digit(3);
-    ASSERT_TRUE(ShowsBadge(2));
-    const Rect part{200, 150, 600, 560};  // where a message box might have stood
-    Uncover(FormPlus, part);
-    EXPECT_TRUE(SameIn(Screen(FormPlus), FormImage->Imagefonplus.Pixels(), part));
-    EXPECT_TRUE(ShowsBadge(1));
-    EXPECT_EQ(Level, 2);
-    EXPECT_EQ(Stage, 2);
-    // Outside the repainted part the counters are still there.
-    EXPECT_FALSE(SameIn(Screen(FormPlus), FormImage->Imagefonplus.Pixels(), Rect{60, 70, 110, 120}));
-    Digit(2);
-    Digit(5);
-    ASSERT_EQ(Stage, 5);
+// Where a repaint can come from: something that covered a part of the screen.
+const struct {
+    const char* name;
+    Rect area;  // empty: the whole screen
+} kExposures[] = {
+    {"counters", Rect{40, 40, 674, 154}},
+    {"one counter's half", Rect{80, 60, 140, 100}},
+    {"first field", Rect::FromSize(39, 168, 66, 50)},
+    {"sum field", Rect::FromSize(263, 168, 66, 50)},
+    {"digit half", Rect{55, 175, 66, 200}},
+    {"badge", kBadge},
+    {"feedback area", Rect{190, 360, 310, 510}},
+    {"reward box", layout::kRewardBox},
+    {"message box", Rect{200, 150, 600, 560}},
+    {"whole screen", Rect{}},
+};
+
+struct RepaintCase {
+    const char* name;
+    std::array<int, 4> draws;  // first addend, second addend, column, row
+    int level_ups;             // arrow clicks before this problem: it and the badge are for that level
+    std::vector<int> digits;   // clicked in order, wrong ones included
+    int stage;                 // where that leaves the problem
+};
+
+class RepaintTest : public ExerciseScreenTest, public ::testing::WithParamInterface<RepaintCase> {};
+
+// Whatever part of the screen is painted again shows what it showed before:
+// counters, typed digits, badge, emptied feedback area and reward. The state,
+// the random draws and the sounds stay as they were.
+TEST_P(RepaintTest, AnExposedPartShowsAgainWhatItShowedBefore) {
+    const RepaintCase& c = GetParam();
+    Play();
+    for (int i = 0; i < c.level_ups; ++i) Click(FormPlus, Middle(FormPlus->Imglev_up.Bounds()));
+    CloseScreen();
+    random.next.assign(c.draws.begin(), c.draws.end());
+    Play({});
+    for (int d : c.digits) Digit(d);
+    ASSERT_EQ(Stage, c.stage);
+    const int stage = Stage, pos = DigitPos, a = OperandA, b = OperandB, level = Level, reward = RewardNo;
+    const std::size_t draws = random.asked.size(), sounds = backend.SoundCalls().size();
+    for (const auto& exposure : kExposures) {
+        const platform::Bitmap before = Screen(FormPlus);
+        Uncover(FormPlus, exposure.area);
+        EXPECT_TRUE(SameIn(Screen(FormPlus), before, before.Bounds())) << "after an exposure of the " << exposure.name;
+    }
+    EXPECT_EQ(Stage, stage);
+    EXPECT_EQ(DigitPos, pos);
+    EXPECT_EQ(OperandA, a);
+    EXPECT_EQ(OperandB, b);
+    EXPECT_EQ(Level, level);
+    EXPECT_EQ(RewardNo, reward);
+    EXPECT_EQ(random.asked.size(), draws) << "a paint drew a random number";
+    EXPECT_EQ(backend.SoundCalls().size(), sounds) << "a paint played something";
+    // And the exercise goes on from where it was.
+    if (stage == 5) {
+        random.Push({0, 0, 0, 0});
+        ClickBackground();
+        EXPECT_EQ(Stage, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, RepaintTest,
+                         ::testing::Values(RepaintCase{"FreshProblem", {2, 1, 3, 4}, 0, {}, 1},
+                                           RepaintCase{"HalfOfATwoDigitNumber", {9, 2, 9, 7}, 2, {1}, 1},
+                                           RepaintCase{"SecondField", {2, 1, 5, 6}, 1, {3}, 2},
+                                           RepaintCase{"AfterAWrongDigit", {2, 1, 0, 0}, 0, {3, 9}, 2},
+                                           RepaintCase{"HalfOfATwoDigitSum", {6, 5, 7, 2}, 2, {7, 6, 1}, 3},
+                                           RepaintCase{"SolvedWithItsReward", {1, 2, 4, 5}, 1, {2, 3, 5}, 5}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(ExerciseScreenTest, ARepaintOfATwoDigitProblemShowsBothFieldsAndTheHalfTypedSum) {
+    Play();
+    Click(FormPlus, Middle(FormPlus->Imglev_dn.Bounds()));  // level 3 from the next problem on
+    CloseScreen();
+    Play({9, 5, 8, 1});  // 10 + 6
+    TypeNumber(10);
+    TypeNumber(6);
+    Digit(1);
+    ASSERT_EQ(Stage, 3);
+    ASSERT_EQ(DigitPos, 2);
+    const platform::Bitmap before = Screen(FormPlus);
     Uncover(FormPlus);
+    EXPECT_TRUE(SameIn(Screen(FormPlus), before, before.Bounds()));
+    // What it shows is the problem, not the background.
+    EXPECT_FALSE(SameIn(Screen(FormPlus), FormImage->Imagefonplus.Pixels(), Rect::FromSize(50, 180, 41, 27)));
+    EXPECT_FALSE(SameIn(Screen(FormPlus), FormImage->Imagefonplus.Pixels(), Rect::FromSize(275, 180, 18, 27)));
+}
+
+TEST_F(ExerciseScreenTest, BeforeTheFirstProblemAPaintShowsTheBackgroundAndTheBadge) {
+    backend.PostClick(Form1->Handle(), Middle(Form1->Imgplay.Bounds()), MouseButton::Left, 1000);
+    RunFor(1050);  // shown and painted; the start timer has not fired
+    ASSERT_TRUE(OnScreen(FormPlus));
+    ASSERT_TRUE(FormPlus->Timer1.Enabled());
+    platform::Bitmap expected = DrawnOver(FormImage->Imagefonplus.Pixels(), BadgeOf(1), layout::kBadgeAt);
+    expected.Fill(layout::kFeedbackArea, expected.Pixel(layout::kWipeSample.x, layout::kWipeSample.y));
+    EXPECT_TRUE(SameIn(Screen(FormPlus), expected, expected.Bounds()));
+    EXPECT_TRUE(random.asked.empty());
+}
+
+// The level a child chose stays on the badge when the screen comes back.
+TEST_F(ExerciseScreenTest, TheBadgeShowsTheLevelAfterTheScreenIsShownAgain) {
+    Play();
+    Click(FormPlus, Middle(FormPlus->Imglev_dn.Bounds()));
+    ASSERT_EQ(Level, 3);
+    CloseScreen();
     random.Push({0, 0, 0, 0});
-    ClickBackground();
-    EXPECT_EQ(Stage, 1);
+    backend.PostClick(Form1->Handle(), Middle(Form1->Imgplay.Bounds()), MouseButton::Left, backend.NowMs() + 1000);
+    RunFor(1050);
+    EXPECT_TRUE(ShowsBadge(3)) << "before the new problem";
+    Settle();
+    EXPECT_TRUE(ShowsBadge(3)) << "with the new problem";
+}
+
+// Between Play and the new problem the old one is gone from the screen: digits,
+// and a click that would go on from a solved problem, do nothing at all then.
+TEST_F(ExerciseScreenTest, ClicksBeforeTheNewProblemIsDrawnChangeNothing) {
+    // Play, then within the start timer's tenth of a second every digit that the
+    // old problem (or, the first time, a problem of zeros) would take, and a click
+    // on the background; the new problem comes from `draws`.
+    auto play_with_early_clicks = [this](std::initializer_list<int> draws) {
+        const int right = RightCues(), wrong = WrongCues(), seeds = random.seeds;
+        const std::int64_t play = backend.NowMs() + 1000;
+        backend.PostClick(Form1->Handle(), Middle(Form1->Imgplay.Bounds()), MouseButton::Left, play);
+        for (int d = 0; d <= 9; ++d)
+            backend.PostClick(FormPlus->Handle(), DigitButton(d), MouseButton::Left, play + 5 + 9 * d);
+        backend.PostClick(FormPlus->Handle(), kBackground, MouseButton::Left, play + 96);
+        random.Push(draws);
+        Settle();
+        EXPECT_EQ(RightCues(), right);
+        EXPECT_EQ(WrongCues(), wrong);
+        EXPECT_EQ(random.seeds, seeds + 1) << "one new problem for the Play";
+        EXPECT_EQ(Stage, 1);
+        EXPECT_EQ(DigitPos, 1);
+    };
+
+    play_with_early_clicks({2, 1, 0, 0});  // 3 + 2
+    EXPECT_EQ(OperandA, 3);
+    Digit(3);  // the new problem takes its digits at once
+    EXPECT_EQ(Stage, 2);
+    CloseScreen();
+
+    play_with_early_clicks({0, 3, 0, 0});  // 1 + 4
+    EXPECT_EQ(OperandA, 1);
+    Solve();
+    ASSERT_EQ(Stage, 5);
+    CloseScreen();
+
+    play_with_early_clicks({1, 0, 0, 0});  // 2 + 1
+    EXPECT_EQ(OperandA, 2);
+    EXPECT_EQ(random.asked.size(), 12u) << "a click went on from the solved problem";
+    Digit(2);
+    EXPECT_EQ(Stage, 2);
 }
 
 }  // namespace

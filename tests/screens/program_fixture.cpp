@@ -53,7 +53,7 @@ void ProgramTest::Clicks(const platform::Form* form, platform::Point at, int cou
     Settle();
 }
 
-void ProgramTest::Type(char c) { Press(platform::KeyStroke{platform::SpecialKey::None, c, false}); }
+void ProgramTest::Type(char32_t c) { Press(platform::KeyStroke{platform::SpecialKey::None, c, false}); }
 
 void ProgramTest::Press(platform::KeyStroke key) {
     backend.PostKey(key);

@@ -54,7 +54,7 @@ protected:
     void Clicks(const platform::Form* form, platform::Point at, int count);
     static constexpr int kQuickMs = 100;
     // A key that types `c` into whichever window has the keyboard.
-    void Type(char c);
+    void Type(char32_t c);
     void Press(platform::KeyStroke key);
     // The system asks for `area` of the window to be drawn again (the whole
     // window when empty), as when something that covered it goes away.

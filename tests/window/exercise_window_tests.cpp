@@ -112,6 +112,40 @@ protected:
         EXPECT_TRUE(flat) << picture << " was not wiped";
     }
 
+    // The message box the program shows (titled as the program, and not one of its
+    // 800 x 600 screens) once it has come, or 0.
+    unsigned long WaitForMessageBox() {
+        for (int i = 0; i < 100; ++i) {
+            std::string box = ShellOutput(
+                "xwininfo -root -tree | grep '\"countup\"' | grep -v ' 800x600+' | awk '{print $1}' | head -n1");
+            while (!box.empty() && (box.back() == '\n' || box.back() == ' ')) box.pop_back();
+            if (!box.empty()) return std::stoul(box, nullptr, 16);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return 0;
+    }
+
+    // Return on the box, as a parent answers it; true once it has gone.
+    bool Dismiss(unsigned long box) {
+        const std::string id = std::to_string(box);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        if (!Xdo("windowfocus " + id + " key Return")) return false;
+        for (int i = 0; i < 50; ++i) {
+            if (Shell("xwininfo -id " + id + " 2>/dev/null | grep -q IsViewable") != 0) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+
+    // The exercise screen as the screen shows it now.
+    Bitmap Exercise() {
+        const Shot shot = ScreenShot();
+        Bitmap out(layout::kScreenWidth, layout::kScreenHeight);
+        for (int y = 0; y < out.Height(); ++y)
+            for (int x = 0; x < out.Width(); ++x) out.SetPixel(x, y, shot.At(menu_at_.x + x, menu_at_.y + y));
+        return out;
+    }
+
     void StartWithSound(const std::vector<std::string>& env = {}) {
         Start("countup", std::filesystem::path(COUNTUP_SOUND_DIR), env);
     }
@@ -201,22 +235,9 @@ TEST_F(ExerciseProgramTest, WithoutItsSoundFolderEachCueSaysSoOnceAndTheExercise
     ASSERT_GE(a_, 1);
     for (int cue = 0; cue < 2; ++cue) {
         Digit(0);
-        // The box has the program's title; the program's own windows are 800 x 600.
-        std::string box;
-        for (int i = 0; i < 100 && box.empty(); ++i) {
-            box = ShellOutput(
-                "xwininfo -root -tree | grep '\"countup\"' | grep -v ' 800x600+' | awk '{print $1}' | head -n1");
-            while (!box.empty() && (box.back() == '\n' || box.back() == ' ')) box.pop_back();
-            if (box.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        ASSERT_FALSE(box.empty()) << "no message box for cue " << cue;
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        ASSERT_TRUE(Xdo("windowfocus " + box + " key Return"));
-        for (int i = 0; i < 50 && Shell("xwininfo -id " + box + " 2>/dev/null | grep -q IsViewable") == 0; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        EXPECT_NE(Shell("xwininfo -id " + box + " 2>/dev/null | grep -q IsViewable"), 0) << "the box stayed";
-        // Only the part the box covered is painted again: the counters above
-        // it are still there to count, and the program still answers.
+        const unsigned long box = WaitForMessageBox();
+        ASSERT_NE(box, 0u) << "no message box for cue " << cue;
+        EXPECT_TRUE(Dismiss(box)) << "the box stayed";
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         const int a = a_, b = b_;
         ReadProblem();
@@ -226,6 +247,42 @@ TEST_F(ExerciseProgramTest, WithoutItsSoundFolderEachCueSaysSoOnceAndTheExercise
     }
     ClickAt(MiddleOf(layout::kClose));
     EXPECT_EQ(MenuShows(ExpectedMenu(1)), "");
+}
+
+// A message box that closes over the counters, a half-typed problem or the badge
+// takes none of them away: the screen is back pixel for pixel as it was.
+TEST_F(ExerciseProgramTest, AMessageBoxClosingOverTheProblemTakesNothingAway) {
+    Start("countup");  // no sound folder: every cue says so in a box
+    Play();
+    ClickAt(MiddleOf(layout::kLevelUp));
+    ReadProblem();
+    ASSERT_GE(a_, 1);
+    ASSERT_LE(a_, 9) << "level 1 starts with one-digit numbers";
+    Bitmap expected = Exercise();
+    // The first number typed, as the program draws it into the first field.
+    const Bitmap strip = Library("Img_cfr");
+    for (int y = 0; y < 27; ++y)
+        for (int x = 0; x < 18; ++x)
+            if (strip.Pixel(18 * a_ + x, y) != platform::kBlue)
+                expected.SetPixel(layout::kFieldLeft[0] + x, 180 + y, strip.Pixel(18 * a_ + x, y));
+
+    struct Cover {
+        const char* what;
+        Point box_at;  // where the box is moved, in the screen's client coordinates
+        int digit;     // the digit that brings the box: right the first time, then wrong
+    };
+    const Cover covers[] = {
+        {"the fields", {30, 150}, a_}, {"the counters", {120, 50}, 0}, {"the badge", {200, 470}, 0}};
+    for (const Cover& c : covers) {
+        Digit(c.digit);
+        const unsigned long box = WaitForMessageBox();
+        ASSERT_NE(box, 0u) << "no message box over " << c.what;
+        ASSERT_TRUE(Xdo("windowmove --sync " + std::to_string(box) + " " + std::to_string(menu_at_.x + c.box_at.x) +
+                        " " + std::to_string(menu_at_.y + c.box_at.y)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_TRUE(Dismiss(box)) << "the box over " << c.what << " stayed";
+        EXPECT_EQ(Shows(expected), "") << "after a box over " << c.what;
+    }
 }
 
 // What the sound device is given, through SDL's disk driver: the right cue's
@@ -250,7 +307,7 @@ TEST_F(ExerciseProgramTest, TheRightCueSendsTheSoundFileToTheDevice) {
         while (in.read(reinterpret_cast<char*>(&s), 2)) samples.push_back(s);
         return samples;
     };
-    const std::vector<std::int16_t> cue = read(std::string(COUNTUP_SOUND_DIR) + "/0.wav", 44);
+    const std::vector<std::int16_t> cue = read((SoundFolder() / "0.wav").string(), 44);
     const std::vector<std::int16_t> heard = read(out, 0);
     std::remove(out.c_str());
     // The device plays silence until the cue starts.

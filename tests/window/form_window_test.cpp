@@ -36,7 +36,7 @@ public:
     }
     void FormPaint() override { Canvas().Draw(0, 0, pattern_); }
     void FormClick() override { log.push_back("background"); }
-    void FormKeyPress(char& key) override { log.push_back(std::string("key ") + key); }
+    void FormKeyPress(char32_t& key) override { log.push_back("key " + platform::Utf8Of(key)); }
 
     platform::HotZone Zone;
     std::function<void()> on_click;

@@ -16,16 +16,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-passes=0
-failures=0
-check() {  # check DESCRIPTION COMMAND...
-  local what=$1; shift
-  if "$@"; then
-    echo "ok: $what"; passes=$((passes + 1))
-  else
-    echo "FAILED: $what"; failures=$((failures + 1))
-  fi
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../checks.sh"
 
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log"; exit 1; }
@@ -36,8 +27,12 @@ desktop="$prefix/share/applications/countup.desktop"
 check "desktop entry starts countup with its icon" grep -qx 'Exec=countup' "$desktop"
 check "desktop entry names the icon" grep -qx 'Icon=countup' "$desktop"
 check "desktop entry is an application" grep -qx 'Type=Application' "$desktop"
-icon="$prefix/share/icons/hicolor/256x256/apps/countup.png"
-check "icon is a 256 x 256 PNG" test "$(identify -format '%m %wx%h' "$icon" 2>/dev/null)" = "PNG 256x256"
+for size in 16 24 32 48 64 128 256; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/countup.png"
+  check "icon at $size pixels is a PNG of that size" test "$(identify -format '%m %wx%h' "$icon" 2>/dev/null)" = "PNG ${size}x${size}"
+done
+check "the manual page names the installed sound folder" grep -q "/lib/countup/sound/0.wav" "$prefix/share/man/man6/countup.6"
+check "the software-centre entry launches the desktop entry" grep -q '<launchable type="desktop-id">countup.desktop</launchable>' "$prefix"/share/metainfo/*.metainfo.xml
 
 # Started as a desktop starts it: through the link, from another folder.
 audio="$work/audio.raw"
@@ -79,5 +74,4 @@ fi
 check "without a display it ends with code 1" test "$code" = 1
 check "without a display it says so" grep -q 'no display' "$work/nodisplay"
 
-echo "$passes passed, $failures failed"
-[ "$failures" = 0 ]
+checks_summary

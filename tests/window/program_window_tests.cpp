@@ -83,6 +83,15 @@ TEST_F(MenuProgramTest, SubtractionWindowComesBackWhereAndAsLargeAsItWasLeft) {
     EXPECT_EQ(again->size, left->size);
 }
 
+// With no window manager nothing but the program raises a window: a click on the
+// menu must bring it in front of the subtraction window over its middle.
+TEST_F(MenuProgramTest, AClickOnTheMenuBringsItInFrontOfTheSubtractionWindow) {
+    OpenSubtraction();
+    ASSERT_NE(MenuShows(ExpectedMenu(2), 1000), "") << "the subtraction window should cover the menu's middle";
+    ClickMenu(Point{30, 30});  // the menu's frame: clear of the subtraction window and of every button
+    EXPECT_EQ(MenuShows(ExpectedMenu(2)), "");
+}
+
 TEST_F(MenuProgramTest, ExitEndsTheProgramWithCodeZeroAlsoWithTheSubtractionWindowOpen) {
     OpenSubtraction();
     ClickMenu(MiddleOf(menu_layout::kExit));

@@ -70,6 +70,8 @@ protected:
         return platform::Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
     void OpenSubtraction();
+    // The sound folder the started program plays its cues from.
+    static std::filesystem::path SoundFolder();
 
     std::filesystem::path folder_;
     std::filesystem::path program_;

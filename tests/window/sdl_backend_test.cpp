@@ -34,7 +34,8 @@ std::string Describe(const Events& events) {
     for (const Event& e : events) {
         s << "[kind " << static_cast<int>(e.kind) << " window " << e.window << " pos " << e.pos.x << "," << e.pos.y
           << " button " << static_cast<int>(e.button) << " clicks " << e.clicks << " special "
-          << static_cast<int>(e.key.special) << " text " << int{e.key.text} << " alt " << e.key.alt << "] ";
+          << static_cast<int>(e.key.special) << " text " << static_cast<unsigned>(e.key.text) << " alt " << e.key.alt
+          << "] ";
     }
     return s.str();
 }
@@ -253,7 +254,8 @@ TEST_F(BackendTest, EachKeyGivesOneStroke) {
         {"shift+a", {mod, {SpecialKey::None, 'A'}}},
         {"alt+b", {mod, {SpecialKey::None, 'b', true}}},
         {"super+c", {mod, {SpecialKey::None, 'c', true}}},
-        {"ctrl+d", {mod, {SpecialKey::Other}}},
+        {"ctrl+d", {mod, {SpecialKey::None, 4}}},
+        {"ctrl+alt+d", {mod, mod, {SpecialKey::None, 4, true}}},
         {"e", {{SpecialKey::None, 'e'}}},
     };
     std::string keys;

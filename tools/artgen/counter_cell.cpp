@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "canvas.h"
+#include "palette.h"
+#include "shapes.h"
 
 namespace artgen {
 namespace {
@@ -47,26 +49,9 @@ std::vector<int> Regions(const std::array<bool, N * N>& set, bool value, std::ve
     return label;
 }
 
-}  // namespace
-
-CounterCell MakeCounterCell(EmojiFont& font, char32_t codepoint, Rgb ground) {
-    Canvas canvas(N, N, "counter");
-    font.DrawFitted(canvas.cr(), codepoint, N / 2.0, N / 2.0, kCounterSize);
-    canvas.Check();
-    cairo_surface_flush(canvas.Surface());
-    const unsigned char* data = cairo_image_surface_get_data(canvas.Surface());
-    const int stride = cairo_image_surface_get_stride(canvas.Surface());
-    auto pixel = [&](int x, int y) {
-        return reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride)[x];
-    };
-
-    CounterCell cell;
-    for (int y = 0; y < N; ++y) {
-        for (int x = 0; x < N; ++x) cell.shape[y * N + x] = (pixel(x, y) >> 24) >= kShapeAlpha;
-    }
-
-    // Background regions that do not touch the cell's edge are holes: a keyed
-    // counter would show specks of the panel through them.
+// Background regions that do not touch the cell's edge are holes: a keyed
+// counter would show specks of the panel through them.
+void FillHoles(CounterCell& cell) {
     std::vector<int> groundSizes;
     const std::vector<int> groundLabel = Regions(cell.shape, false, groundSizes);
     std::vector<bool> open(groundSizes.size(), false);
@@ -81,41 +66,27 @@ CounterCell MakeCounterCell(EmojiFont& font, char32_t codepoint, Rgb ground) {
             ++cell.holesFilled;
         }
     }
-    std::vector<int> partSizes;
-    const std::vector<int> partLabel = Regions(cell.shape, true, partSizes);
-    for (int p = 0; p < N * N; ++p) {
-        if (partLabel[p] >= 0 && partSizes[partLabel[p]] < kSmallestPart) {
-            cell.shape[p] = false;
-            ++cell.specksDropped;
-        }
-    }
+}
 
-    // Known colours: the figure's own, without the premultiplied fade toward
-    // transparency, wherever it is mostly opaque and inside the shape.
-    std::vector<bool> known(N * N, false);
-    std::vector<bool> wanted(N * N, false);
+// The pixels outside `inside` that touch it, diagonals included.
+std::vector<bool> RingAround(const std::vector<bool>& inside) {
+    std::vector<bool> ring(N * N, false);
     for (int y = 0; y < N; ++y) {
         for (int x = 0; x < N; ++x) {
-            const int p = y * N + x;
-            const std::uint32_t v = pixel(x, y);
-            const unsigned a = v >> 24;
-            if (cell.shape[p] && a >= kShapeAlpha) {
-                auto un = [a](unsigned c) { return static_cast<std::uint8_t>(std::min(255u, (c * 255 + a / 2) / a)); };
-                cell.color[p] = Rgb{un((v >> 16) & 0xFF), un((v >> 8) & 0xFF), un(v & 0xFF)};
-                known[p] = true;
-            }
-            bool nearShape = cell.shape[p];
-            for (int dy = -1; dy <= 1 && !nearShape; ++dy) {
+            if (inside[y * N + x]) continue;
+            for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
-                    if (Inside(x + dx, y + dy) && cell.shape[(y + dy) * N + x + dx]) nearShape = true;
+                    if (Inside(x + dx, y + dy) && inside[(y + dy) * N + x + dx]) ring[y * N + x] = true;
                 }
             }
-            wanted[p] = nearShape && !known[p];
-            if (!nearShape) cell.color[p] = ground;
         }
     }
-    // Grow the known colours into the wanted pixels a ring at a time, each new
-    // pixel the mean of its known neighbours of the ring before.
+    return ring;
+}
+
+// Grows the known colours into the wanted pixels a ring at a time, each new pixel
+// the mean of its known neighbours of the ring before. Returns what stayed unknown.
+std::vector<bool> Grow(CounterCell& cell, std::vector<bool> known, std::vector<bool> wanted) {
     for (bool grew = true; grew;) {
         grew = false;
         std::vector<bool> next = known;
@@ -140,10 +111,82 @@ CounterCell MakeCounterCell(EmojiFont& font, char32_t codepoint, Rgb ground) {
                 grew = true;
             }
         }
-        known = next;
+        known = std::move(next);
     }
+    return wanted;
+}
+
+// How much of the outline's colour is dark ink, the rest the figure's own colour
+// beside it: dark enough to stand out of both pale panels, tinted so that it
+// reads as the figure's edge rather than a black frame.
+constexpr double kOutlineInk = 0.72;
+
+}  // namespace
+
+CounterCell MakeCounterCell(EmojiFont& font, char32_t codepoint, Rgb ground) {
+    Canvas canvas(N, N, "counter");
+    font.DrawFitted(canvas.cr(), codepoint, N / 2.0, N / 2.0, kCounterSize);
+    canvas.Check();
+    cairo_surface_flush(canvas.Surface());
+    const unsigned char* data = cairo_image_surface_get_data(canvas.Surface());
+    const int stride = cairo_image_surface_get_stride(canvas.Surface());
+    auto pixel = [&](int x, int y) {
+        return reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride)[x];
+    };
+
+    CounterCell cell;
+    for (int y = 0; y < N; ++y) {
+        for (int x = 0; x < N; ++x) cell.shape[y * N + x] = (pixel(x, y) >> 24) >= kShapeAlpha;
+    }
+    FillHoles(cell);
+    std::vector<int> partSizes;
+    const std::vector<int> partLabel = Regions(cell.shape, true, partSizes);
     for (int p = 0; p < N * N; ++p) {
-        if (wanted[p]) cell.color[p] = ground;  // a crumb dropped with nothing known near it
+        if (partLabel[p] >= 0 && partSizes[partLabel[p]] < kSmallestPart) {
+            cell.shape[p] = false;
+            ++cell.specksDropped;
+        }
+    }
+
+    // A one-pixel outline all round, part of the shape: without it a pale figure
+    // (a snowman, a star, a sheep) melts into the pale panels it is counted on.
+    const std::vector<bool> figure(cell.shape.begin(), cell.shape.end());
+    const std::vector<bool> outline = RingAround(figure);
+    for (int p = 0; p < N * N; ++p) {
+        if (outline[p]) cell.shape[p] = true;
+    }
+    FillHoles(cell);  // the outline may close a narrow gap of the figure
+
+    // Known colours: the figure's own, without the premultiplied fade toward
+    // transparency, wherever it is mostly opaque and inside the figure.
+    std::vector<bool> known(N * N, false);
+    std::vector<bool> wanted(N * N, false);
+    for (int y = 0; y < N; ++y) {
+        for (int x = 0; x < N; ++x) {
+            const int p = y * N + x;
+            const std::uint32_t v = pixel(x, y);
+            const unsigned a = v >> 24;
+            cell.color[p] = ground;
+            if (cell.shape[p] && !outline[p] && a >= kShapeAlpha) {
+                auto un = [a](unsigned c) { return static_cast<std::uint8_t>(std::min(255u, (c * 255 + a / 2) / a)); };
+                cell.color[p] = Rgb{un((v >> 16) & 0xFF), un((v >> 8) & 0xFF), un(v & 0xFF)};
+                known[p] = true;
+            }
+            wanted[p] = cell.shape[p] && !known[p];
+        }
+    }
+    // Inside the shape every pixel takes the figure colour nearest to it; the
+    // outline's pixels then darken theirs toward the ink.
+    Grow(cell, known, wanted);
+    for (int p = 0; p < N * N; ++p) {
+        if (outline[p]) cell.color[p] = Mix(cell.color[p], kInk, kOutlineInk);
+    }
+    // The outline's colour spreads one pixel beyond the shape, so that keying the
+    // JPEG colour sheet leaves no ground colour at the rim.
+    const std::vector<bool> shape(cell.shape.begin(), cell.shape.end());
+    const std::vector<bool> unknown = Grow(cell, outline, RingAround(shape));
+    for (int p = 0; p < N * N; ++p) {
+        if (unknown[p]) cell.color[p] = ground;
     }
     return cell;
 }

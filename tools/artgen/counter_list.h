@@ -1,6 +1,7 @@
 // The 80 counter pictures, in sheet order (row by row, ten to a row): things a
 // young child can name at a glance. Pictures with thin see-through parts (spokes,
-// ladders, rigging, cherry stalks) are left out, since they leave holes in the mask.
+// ladders, rigging, cherry stalks) are left out, since they leave holes in the mask,
+// and so are pictures that show only a part of a thing (the rainbow's quarter arc).
 #pragma once
 
 #include <array>
@@ -92,7 +93,7 @@ inline constexpr std::array<CounterPicture, 80> kCounterPictures{{
     {0x1F31E, "sun"},
     {0x1F319, "moon"},
     {0x2B50, "star"},
-    {0x1F308, "rainbow"},
+    {0x1F335, "cactus"},
     {0x1F333, "tree"},
     {0x26C4, "snowman"},
     {0x1F33B, "sunflower"},

@@ -68,8 +68,8 @@ Raster MakeDigitStrip(const OutlineFont& font) {
                     tan + ((yellow - tan) * static_cast<int>(a) + (yellow > tan ? 127 : -127)) / 255);
             };
             strip.Set(x, y,
-                      Rgb{blend(kFieldTan.r, kSignYellow.r), blend(kFieldTan.g, kSignYellow.g),
-                          blend(kFieldTan.b, kSignYellow.b)});
+                      Rgb{blend(kFieldGround.r, kSignYellow.r), blend(kFieldGround.g, kSignYellow.g),
+                          blend(kFieldGround.b, kSignYellow.b)});
         }
     }
     return strip;

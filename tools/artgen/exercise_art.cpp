@@ -130,12 +130,13 @@ void DrawFields(cairo_t* cr, const OutlineFont& font) {
         SetColor(cr, kFieldFrameOlive);
         cairo_fill(cr);
         cairo_rectangle(cr, f.x, f.y, f.w, f.h);
-        SetColor(cr, kFieldTan);
+        SetColor(cr, kFieldGround);
         cairo_fill(cr);
-        // Inset look: the field's top and left edges lie in its own shade.
-        cairo_rectangle(cr, f.x, f.y, f.w, 2);
-        cairo_rectangle(cr, f.x, f.y + 2, 2, f.h - 2);
-        SetColor(cr, Mix(kFieldTan, kBlack, 0.12));
+        // Inset look: the field's top and left edges lie in its own shade (the top
+        // edge only one pixel deep, so the olive frame above keeps its colour).
+        cairo_rectangle(cr, f.x, f.y, f.w, 1);
+        cairo_rectangle(cr, f.x, f.y + 1, 2, f.h - 1);
+        SetColor(cr, Mix(kFieldGround, kBlack, 0.12));
         cairo_fill(cr);
     }
     const LetteringStyle sign{kInk};

@@ -10,10 +10,13 @@
 namespace artgen {
 namespace {
 
-constexpr Rgb kUpFill{255, 238, 150};
-constexpr Rgb kUpEdge{175, 115, 35};
-constexpr Rgb kDownFill{92, 70, 165};
-constexpr Rgb kDownEdge{40, 28, 85};
+// Strong colours darker than the tan around them, so that each arrow stands out
+// as a button (a contrast of at least 3 to 1); a light rim sets the face off its
+// shadow.
+constexpr Rgb kUpFill{18, 106, 46};
+constexpr Rgb kUpEdge{255, 250, 235};
+constexpr Rgb kDownFill{84, 56, 160};
+constexpr Rgb kDownEdge{255, 250, 235};
 constexpr Rgb kShadow{120, 84, 56};
 constexpr double kArrowSize = 21;  // the arrow's own box inside the 26 x 26 look
 

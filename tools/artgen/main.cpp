@@ -115,12 +115,12 @@ int Run(int argc, char** argv) {
     const PictureSet stored = WritePictures(DrawAllPictures(ctx), options.pictures, pictureBytes);
     WriteWav(options.sound + "/0.wav", MakeRightCue());
     WriteWav(options.sound + "/1.wav", MakeWrongCue());
-    WriteIcons(ctx, options.icon + "/countup.png", options.icon + "/countup-icon.bmp");
+    WriteIcons(ctx, options.icon, options.icon + "/countup-icon.bmp");
     if (!options.preview.empty()) WritePreviews(ctx, stored, options.preview);
 
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    std::printf("artgen: %zu pictures (%ju bytes), 2 sounds, 2 icons in %lld ms\n", kCatalogue.size(), pictureBytes,
-                static_cast<long long>(ms.count()));
+    std::printf("artgen: %zu pictures (%ju bytes), 2 sounds, %zu icons in %lld ms\n", kCatalogue.size(), pictureBytes,
+                kIconSizes.size() + 1, static_cast<long long>(ms.count()));
     return 0;
 }
 

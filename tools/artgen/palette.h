@@ -22,8 +22,9 @@ inline constexpr Rgb kSheetLilac{226, 189, 232};
 // leaves; the feedback pictures stand on a ground one level darker, close to it.
 inline constexpr Rgb kExerciseTan{214, 179, 149};
 inline constexpr Rgb kFeedbackGround{213, 178, 148};
-// Inside of the number fields: the tan the digits' soft edges shade toward.
-inline constexpr Rgb kFieldTan{188, 140, 96};
+// Inside of the number fields, the ground the digits' soft edges shade toward:
+// dark, so that the yellow digits read at a contrast of about 10 to 1.
+inline constexpr Rgb kFieldGround{86, 60, 28};
 
 // Shared drawing colours.
 inline constexpr Rgb kInk{62, 39, 35};  // dark outlines of lettering and figures

@@ -181,6 +181,25 @@ void WriteCounterChart(const ArtContext& ctx, const PictureSet& stored, const st
     canvas.WritePng(path);
 }
 
+// Every counter as the screen shows it, keyed onto both counter panels: the
+// left panel's half of the picture on top, the right panel's below.
+void WriteCountersOnPanels(const PictureSet& stored, const std::string& path) {
+    constexpr int kTile = 56;
+    const Raster& panels = stored.at("Img_zapl");
+    const int grounds[2] = {kCounterPanels.w / 4, kCounterPanels.w * 3 / 4};  // the middle of each panel
+    Raster chart(kSheetColumns * kTile, 2 * kSheetRows * kTile);
+    for (int half = 0; half < 2; ++half) {
+        const Raster tile = panels.Crop(grounds[half] - kTile / 2, (kCounterPanels.h - kTile) / 2, kTile, kTile);
+        for (int i = 0; i < kSheetColumns * kSheetRows; ++i) {
+            const int x = (i % kSheetColumns) * kTile, y = (half * kSheetRows + i / kSheetColumns) * kTile;
+            chart.Paste(tile, x, y);
+            chart.PasteKeyed(ComposeCounter(stored, i), x + (kTile - kCellSize) / 2, y + (kTile - kCellSize) / 2);
+        }
+    }
+    Canvas canvas(chart, "counters on panels");
+    canvas.WritePng(path);
+}
+
 }  // namespace
 
 void WritePreviews(const ArtContext& ctx, const PictureSet& stored, const std::string& dir) {
@@ -195,6 +214,7 @@ void WritePreviews(const ArtContext& ctx, const PictureSet& stored, const std::s
     };
     for (const ExerciseSample& s : samples) WriteExercise(stored, s, dir);
     WriteCounterChart(ctx, stored, dir + "/counters.png");
+    WriteCountersOnPanels(stored, dir + "/counters-on-panels.png");
 }
 
 }  // namespace artgen
