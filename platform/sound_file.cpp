@@ -24,7 +24,6 @@ struct CloseSoundFile {
 };
 using SoundFile = std::unique_ptr<SNDFILE, CloseSoundFile>;
 
-<<<<<<< HEAD
 // Paths reach the layer in UTF-8 on every system.
 std::filesystem::path PathOf(const std::string& utf8) {
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
@@ -38,12 +37,7 @@ SNDFILE* OpenForReading(const std::filesystem::path& path, SF_INFO* info) {
 #endif
 }
 
-[[noreturn]] void Fail(const std::string& path, const std::string& reason) {
-    throw Error("cannot read the sound file " + path + ": " + reason);
-}
-=======
 [[noreturn]] void Fail(const std::string& path, const std::string& reason) { throw SoundFileError(path, reason); }
->>>>>>> main
 
 // Frames read per call, so that memory follows what the file really holds and
 // not what its header claims.

@@ -217,12 +217,9 @@ TEST_P(SoundFaultTest, EachCuePlaysItsSecondOrReportsOnceAndTheExerciseGoesOn) {
         }
     } else {
         ASSERT_EQ(backend.Messages().size(), 3u);  // one for each number completed
-<<<<<<< HEAD
-        for (const auto& m : backend.Messages())
-            EXPECT_NE(m.text.find((folder / "sound" / "0.wav").generic_string()), std::string::npos) << m.text;
-=======
         // Two sentences a parent can act on: which file, why, and that nothing else is lost.
-        const std::string opening = "The sound file " + (folder / "sound" / "0.wav").string() + " cannot be played: ";
+        const std::string opening =
+            "The sound file " + (folder / "sound" / "0.wav").generic_string() + " cannot be played: ";
         const std::string closing = ". The exercise goes on without it.";
         for (const auto& m : backend.Messages()) {
             EXPECT_EQ(m.text.rfind(opening, 0), 0u) << m.text;
@@ -230,7 +227,6 @@ TEST_P(SoundFaultTest, EachCuePlaysItsSecondOrReportsOnceAndTheExerciseGoesOn) {
             EXPECT_GT(m.text.size(), opening.size() + closing.size() + 5) << "no reason given: " << m.text;
             EXPECT_EQ(m.text.find(".."), std::string::npos) << m.text;
         }
->>>>>>> main
     }
     // The next problem comes, and a wrong digit still gets its feedback.
     const std::size_t messages = backend.Messages().size();

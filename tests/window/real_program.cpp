@@ -99,23 +99,17 @@ void RealProgramTest::TearDown() {
 
 void RealProgramTest::Start(const std::string& file_name, const std::optional<fs::path>& sound,
                             const std::vector<std::string>& env) {
-<<<<<<< HEAD
-    // Windows starts only files whose name ends in .exe.
-    program_ = folder_ / "bin" / (UnderWine() && !file_name.ends_with(".exe") ? file_name + ".exe" : file_name);
-    fs::copy_file(UnderWine() ? WindowsProgram() : COUNTUP_PROGRAM, program_, fs::copy_options::overwrite_existing);
-    if (sound) fs::copy(*sound, folder_ / "bin" / "sound", fs::copy_options::recursive);
-=======
     // The package test plays the installed program, started as a desktop starts
     // it: by its desktop entry's command, looked up in PATH, with its own sound.
     const char* launch = std::getenv("COUNTUP_LAUNCH");
     if (launch) {
         program_ = launch;
     } else {
-        program_ = folder_ / "bin" / file_name;
-        fs::copy_file(COUNTUP_PROGRAM, program_, fs::copy_options::overwrite_existing);
+        // Windows starts only files whose name ends in .exe.
+        program_ = folder_ / "bin" / (UnderWine() && !file_name.ends_with(".exe") ? file_name + ".exe" : file_name);
+        fs::copy_file(UnderWine() ? WindowsProgram() : COUNTUP_PROGRAM, program_, fs::copy_options::overwrite_existing);
         if (sound) fs::copy(*sound, folder_ / "bin" / "sound", fs::copy_options::recursive);
     }
->>>>>>> main
 
     std::vector<std::string> environment(env);
     for (char** e = environ; *e; ++e) environment.emplace_back(*e);
@@ -127,20 +121,13 @@ void RealProgramTest::Start(const std::string& file_name, const std::optional<fs
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, "/");
     const std::string path = program_.string();
-<<<<<<< HEAD
     std::vector<std::string> args;
-    if (UnderWine()) args.emplace_back(WindowsLauncher());
+    if (UnderWine() && !launch) args.emplace_back(WindowsLauncher());
     args.push_back(path);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    ASSERT_EQ(posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
-=======
-    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
-    const int spawned = launch ? posix_spawnp(&pid_, path.c_str(), &actions, nullptr, argv, envp.data())
-                               : posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv, envp.data());
-    ASSERT_EQ(spawned, 0) << path;
->>>>>>> main
+    ASSERT_EQ(posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()), 0) << path;
     posix_spawn_file_actions_destroy(&actions);
     // The task-bar title: the file's name cut at its first full stop, lower case after the first letter.
     std::string title = file_name.substr(0, file_name.find('.'));
