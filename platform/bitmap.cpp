@@ -70,7 +70,7 @@ void Bitmap::Draw(int x, int y, const Bitmap& src, DrawMode mode) {
     if (&src == this) {
         // Drawing a bitmap onto itself at an offset would read pixels it has
         // already overwritten; work from a snapshot instead.
-        const Bitmap snapshot = src;
+        const Bitmap snapshot = src;  // NOLINT(performance-unnecessary-copy-initialization): the copy is the point
         Draw(x, y, snapshot, mode);
         return;
     }

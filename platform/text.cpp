@@ -80,7 +80,7 @@ private:
     static Glyph Render(FT_Face face, char c) {
         Glyph g;
         if (FT_Load_Char(face, static_cast<unsigned char>(c), FT_LOAD_RENDER) != 0) return g;
-        const FT_GlyphSlot slot = face->glyph;
+        const FT_GlyphSlotRec* slot = face->glyph;
         g.advance = static_cast<int>((slot->advance.x + 32) / 64);
         if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return g;
         g.left = slot->bitmap_left;

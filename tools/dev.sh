@@ -8,12 +8,15 @@
 #                             screenshots in build/screenshots/
 #   bash tools/dev.sh test    setup, then build and run every test twice: in build/
 #                             and with the sanitizers in build-asan/; then the
-#                             Windows build's tests under Wine, once
+#                             browser build and its tests in build-web/, then
+#                             the Windows build's tests under Wine
 #   bash tools/dev.sh windows setup, then cross-build countup.exe and its zip in
 #                             build-windows/ (tools/windows/)
 #   bash tools/dev.sh deb     setup, then build the Debian package into build-deb/
 #                             and check it with lintian, appstreamcli and
 #                             desktop-file-validate
+#   bash tools/dev.sh web     setup, then build countup for the browser into
+#                             build-web/countup-web/ (and build-web/countup-web.zip)
 #
 # Runs as root (as CI does) or through sudo; never asks anything.
 # COUNTUP_BUILD_DIR names another folder than build/ (for trees shared by several
@@ -248,6 +251,37 @@ run() {
   ls -1 "$shots"
 }
 
+# ------------------------------------------------------------------ the browser build
+
+web_packages=(emscripten chromium python3 gzip xvfb xauth xdotool imagemagick)
+web_dir=${COUNTUP_WEB_BUILD_DIR:-$build_dir-web}
+
+web_setup() {
+  local packages=("${web_packages[@]}")
+  setup
+}
+
+web() {
+  setup
+  web_setup
+  cmake -S . -B "$build_dir"
+  bash tools/web/build.sh "$build_dir" "$web_dir"
+  echo "Serve it with any static web server, for a try:"
+  echo "  python3 -m http.server 8000 --bind 127.0.0.1 --directory $web_dir/countup-web"
+  echo "and open http://127.0.0.1:8000/ in a browser."
+}
+
+# web_test <log>: the browser build and its tests in the system's Chromium; needs
+# the native build (its art, its program for the reference menu).
+web_test() {
+  local log=$1
+  web_setup
+  say "building for the browser in $web_dir"
+  bash tools/web/build.sh "$build_dir" "$web_dir" || return 1
+  (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund) || return 1
+  run_ctest "$web_dir" "$log"
+}
+
 # ------------------------------------------------------------------ Windows
 
 windows_dir="$build_dir-windows"
@@ -262,13 +296,12 @@ windows() {
 
 # windows_tests <log>: the Windows build's suites under Wine (label windows).
 windows_tests() {
-  local log=$1 status=0
+  local log=$1
   say "building and testing for Windows in $windows_dir"
   install_missing "${windows_packages[@]}"
   bash "$root/tools/windows/build.sh" "$build_dir" "$windows_dir" || return 1
   bash "$root/tools/windows/wine-run.sh" --prepare
-  ctest --test-dir "$windows_dir" -L windows --output-on-failure -j"$jobs" 2>&1 | tee "$log" || status=$?
-  return $status
+  run_ctest "$windows_dir" "$log" -L windows
 }
 
 # ------------------------------------------------------------------ tests
@@ -351,20 +384,22 @@ test_all() {
   if [ $plain -eq 0 ]; then check_tidy "$build_dir" || style=1; fi
   if [ $plain -eq 0 ]; then run_ctest "$build_dir" "$logs/build" || plain=1; fi
   configure_and_build "$build_dir-asan" -DCOUNTUP_SANITIZE=ON -DCOUNTUP_BENCH=OFF || asan=1
-  # The long random session has played once above; the sanitizers would only
-  # make it slower (its heap check is off under them).
-  if [ $asan -eq 0 ]; then run_ctest "$build_dir-asan" "$logs/asan" -LE soak || asan=1; fi
-  local win=0
-  windows_tests "$logs/windows" || win=1
+  # The long random session and the slow exit loop have run once above; they
+  # test the program's behaviour and X timing, and the sanitizers would only make
+  # them slower (the session's heap check is off under them).
+  if [ $asan -eq 0 ]; then run_ctest "$build_dir-asan" "$logs/asan" -LE 'soak|slow' || asan=1; fi
+  local browser=0 win=0
+  if [ $plain -eq 0 ]; then web_test "$logs/web" || browser=1; else browser=1; fi
+  if [ $plain -eq 0 ]; then windows_tests "$logs/windows" || win=1; else win=1; fi
 
   if [ $style -eq 0 ]; then
     say "format and clang-tidy: clean"
   else
     say "format or clang-tidy: FAILED (see above)"
   fi
-  say "summary: $build_dir/, $build_dir-asan/, then $windows_dir/"
+  say "summary: $build_dir/, $build_dir-asan/, $web_dir/, then $windows_dir/"
   local log
-  for log in "$logs/build" "$logs/asan" "$logs/windows"; do
+  for log in "$logs/build" "$logs/asan" "$logs/web" "$logs/windows"; do
     if [ -f "$log" ] && grep -q 'tests passed' "$log"; then
       grep 'tests passed' "$log" | tail -n1
     else
@@ -372,7 +407,7 @@ test_all() {
     fi
   done
   rm -rf "$logs"
-  [ $plain -eq 0 ] && [ $asan -eq 0 ] && [ $style -eq 0 ] && [ $win -eq 0 ]
+  [ $plain -eq 0 ] && [ $asan -eq 0 ] && [ $style -eq 0 ] && [ $browser -eq 0 ] && [ $win -eq 0 ]
 }
 
 # ------------------------------------------------------------------ the package
@@ -458,9 +493,10 @@ case "${1:-}" in
   test) test_all ;;
   windows) windows ;;
   deb) package ;;
+  web) web ;;
   demo-session) demo_session ;;  # used by run, inside its X server
   *)
-    echo "usage: bash tools/dev.sh setup|build|run|test|windows|deb" >&2
+    echo "usage: bash tools/dev.sh setup|build|run|test|windows|deb|web" >&2
     exit 2
     ;;
 esac

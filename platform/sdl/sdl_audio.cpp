@@ -14,8 +14,9 @@ namespace {
 // The clip's samples in the device's format.
 std::vector<std::int16_t> Converted(const SoundClip& clip, int rate, int channels) {
     if (clip.rate == rate && clip.channels == channels) return clip.samples;
-    if (clip.channels < 1 || clip.channels > 255 || clip.rate < 1)
-        throw Error("Cannot play this sound: unusable format");
+    // Within these limits the conversion below costs at most about a second of
+    // sound, whatever the clip claims.
+    if (auto problem = CueFormatProblem(clip.rate, clip.channels)) throw Error("Cannot play this sound: " + *problem);
     SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(clip.channels), clip.rate,
                                                  AUDIO_S16SYS, static_cast<Uint8>(channels), rate);
     if (stream == nullptr) throw Error(std::string("Cannot play this sound: ") + SDL_GetError());

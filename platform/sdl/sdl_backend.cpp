@@ -19,6 +19,11 @@
 #include "platform/error.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_input.h"
+#ifndef _WIN32
+#include "platform/sdl/box_process.h"
+#include "platform/sdl/x11_painter.h"
+#include "platform/sdl/x11_window.h"
+#endif
 
 namespace platform {
 
@@ -50,6 +55,9 @@ public:
         // every other program has there, not a small box a child must peer at.
         SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "unaware");
         SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "0");
+#else
+        x11::KeepLateWakeUpsHarmless();
+        x11::PreferTheScreensVisual();
 #endif
         if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error(SdlReason("Cannot start SDL"));
 #ifdef _WIN32
@@ -82,6 +90,10 @@ struct NativeWindow {
     int border_top = 0;
     int border_right = 0;
     int border_bottom = 0;
+#ifndef _WIN32
+    // Set once SDL has no window surface for the screen's colour format.
+    std::unique_ptr<x11::Painter> painter;
+#endif
 };
 
 class SdlBackend final : public Backend, private WindowDirectory {
@@ -120,6 +132,9 @@ private:
     WindowHandle HandleOfX(std::uintptr_t x_window) const override;
     std::optional<Point> Origin(WindowHandle window) const override;
     void FitFrame(NativeWindow& w, std::optional<Point> place);
+#ifndef _WIN32
+    static void PresentDirect(NativeWindow& w, const Bitmap& pixels, const Rect& area);
+#endif
     static void ResizeToOuter(NativeWindow& w);
 
     std::map<WindowHandle, NativeWindow> windows_;
@@ -186,7 +201,9 @@ WindowHandle SdlBackend::CreateWindow(const WindowOptions& options) {
                                        std::max(options.client.width, 1), std::max(options.client.height, 1), flags);
     if (sdl == nullptr) throw Error(SdlReason("Cannot create a window"));
     const WindowHandle handle = next_handle_++;
-    windows_[handle] = NativeWindow{sdl, options};
+    NativeWindow& w = windows_[handle];
+    w.sdl = sdl;
+    w.options = options;
     return handle;
 }
 
@@ -293,8 +310,20 @@ void SdlBackend::SetIcon(WindowHandle window, const Bitmap& icon) {
 
 void SdlBackend::Present(WindowHandle window, const Bitmap& pixels, const Rect& area) {
     NativeWindow& w = Find(window);
+#ifdef _WIN32
+    // Windows gives every window a surface of the screen's format.
     SDL_Surface* surface = SDL_GetWindowSurface(w.sdl);
-    if (surface == nullptr) throw Error(SdlReason("Cannot draw on the window"));
+    if (surface == nullptr) throw Error(SdlReason("Cannot draw the window"));
+#else
+    SDL_Surface* surface = w.painter ? nullptr : SDL_GetWindowSurface(w.sdl);
+    if (surface == nullptr || SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
+        // SDL has no surface for 10-bit colour, and none it can convert to for a
+        // colour map; the window is then drawn on directly, converting as it goes.
+        if (!w.painter) w.painter = x11::Painter::For(w.sdl);
+        PresentDirect(w, pixels, area);
+        return;
+    }
+#endif
     const Rect surface_bounds{0, 0, surface->w, surface->h};
     SDL_Rect rects[3];
     int count = 0;
@@ -321,6 +350,18 @@ void SdlBackend::Present(WindowHandle window, const Bitmap& pixels, const Rect& 
     }
     if (count > 0) SDL_UpdateWindowSurfaceRects(w.sdl, rects, count);
 }
+
+#ifndef _WIN32
+void SdlBackend::PresentDirect(NativeWindow& w, const Bitmap& pixels, const Rect& area) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(w.sdl, &width, &height);
+    w.painter->Put(pixels, area.Intersect(Rect{0, 0, width, height}));
+    if (width > pixels.Width()) w.painter->Fill(Rect{pixels.Width(), 0, width, height}, kButtonFace);
+    if (height > pixels.Height())
+        w.painter->Fill(Rect{0, pixels.Height(), std::min(width, pixels.Width()), height}, kButtonFace);
+}
+#endif
 
 void SdlBackend::SetHandCursor(bool hand) {
     if (hand == hand_shown_) return;
@@ -352,6 +393,21 @@ WaitResult SdlBackend::WaitEvent(Event& out, std::optional<std::int64_t> deadlin
     }
 }
 
+// True once the user has dismissed the box. A signal that ends the program
+// takes the box down with it, and then the box counts as shown: the program is
+// on its way out and the text is no longer anyone's business.
+bool ShowBox(SDL_Window* owner, const std::string& title, const std::string& text) {
+#ifdef _WIN32
+    // Windows draws the box in the program's own process, which takes it down
+    // however it ends.
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), owner) == 0;
+#else
+    const BoxProcessScope scope;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), owner) == 0 ||
+           scope.Interrupted();
+#endif
+}
+
 void SdlBackend::ShowMessage(WindowHandle parent, const std::string& title, const std::string& text) {
     const auto it = windows_.find(parent);
     // Without its parent the box can open below our on-top windows.
@@ -361,7 +417,7 @@ void SdlBackend::ShowMessage(WindowHandle parent, const std::string& title, cons
     SDL_PumpEvents();
     SDL_Event queued;
     while (SDL_PollEvent(&queued) == 1) input_.Translate(queued);
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), owner) != 0) {
+    if (!ShowBox(owner, title, text)) {
         // Drivers without a screen cannot show a box; the text must still reach someone.
         std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
         return;

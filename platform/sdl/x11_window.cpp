@@ -4,6 +4,10 @@
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
+#include <X11/Xutil.h>
+
+#include <string>
 
 namespace platform::x11 {
 
@@ -41,7 +45,35 @@ int ReadLongs(Display* display, Window window, Atom property, Atom type, long* o
     return read;
 }
 
+XErrorHandler g_earlier_handler = nullptr;
+
+int OnXError(Display* display, XErrorEvent* error) {
+    // A message to a window that no longer exists was never needed by anyone.
+    if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+    return g_earlier_handler != nullptr ? g_earlier_handler(display, error) : 0;
+}
+
 }  // namespace
+
+void KeepLateWakeUpsHarmless() {
+    const XErrorHandler earlier = XSetErrorHandler(OnXError);
+    if (earlier != OnXError) g_earlier_handler = earlier;
+}
+
+void PreferTheScreensVisual() {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return;
+    Visual* visual = DefaultVisual(display, DefaultScreen(display));
+    XVisualInfo wanted{};
+    wanted.visualid = XVisualIDFromVisual(visual);
+    int count = 0;
+    XVisualInfo* found = XGetVisualInfo(display, VisualIDMask, &wanted, &count);
+    if (found != nullptr && count > 0 && found[0].c_class != TrueColor) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(found[0].visualid).c_str());
+    }
+    if (found != nullptr) XFree(found);
+    XCloseDisplay(display);
+}
 
 void SetStateForMapping(SDL_Window* window, bool above, bool skip_taskbar) {
     const auto native = NativeOf(window);

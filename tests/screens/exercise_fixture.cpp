@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <numbers>
 #include <string>
 
 #include "menu/mainUnit.h"
+#include "tests/wav_file.h"
 
 namespace countup_test {
 
@@ -23,25 +23,9 @@ int ScriptedRandom::Draw(int n) {
 }
 
 void WriteWav(const std::filesystem::path& path, int frames, int pitch_hz) {
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.put(char(v)).put(char(v >> 8)).put(char(v >> 16)).put(char(v >> 24)); };
-    auto u16 = [&](std::uint16_t v) { out.put(char(v)).put(char(v >> 8)); };
-    const std::uint32_t data = static_cast<std::uint32_t>(frames) * 2;
-    out.write("RIFF", 4);
-    u32(36 + data);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(kRate);
-    u32(kRate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(data);
-    for (int i = 0; i < frames; ++i)
-        u16(static_cast<std::uint16_t>(
-            static_cast<std::int16_t>(8000 * std::sin(2 * std::numbers::pi * pitch_hz * i / kRate))));
+    test_wav::Write(path, kRate, 1, static_cast<std::uint32_t>(frames), [pitch_hz](std::uint32_t i) {
+        return static_cast<std::int16_t>(8000 * std::sin(2 * std::numbers::pi * pitch_hz * i / kRate));
+    });
 }
 
 void ExerciseTest::SetUp() {

@@ -1,11 +1,21 @@
 #include "platform/sound_file.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -31,7 +41,7 @@ void PutTag(Bytes& b, const char* tag) {
 }
 
 // A 16-bit PCM WAV file. `declared_frames` may claim more than `samples` holds.
-Bytes Wav(int rate, int channels, const std::vector<std::int16_t>& samples, int declared_frames = -1) {
+Bytes Wav(std::uint32_t rate, int channels, const std::vector<std::int16_t>& samples, int declared_frames = -1) {
     const auto frames = static_cast<std::uint32_t>(declared_frames >= 0 ? declared_frames
                                                                         : static_cast<int>(samples.size()) / channels);
     const std::uint32_t data_size = frames * static_cast<std::uint32_t>(channels) * 2;
@@ -43,8 +53,8 @@ Bytes Wav(int rate, int channels, const std::vector<std::int16_t>& samples, int 
     Put32(b, 16);
     Put16(b, 1);  // integer PCM
     Put16(b, static_cast<std::uint32_t>(channels));
-    Put32(b, static_cast<std::uint32_t>(rate));
-    Put32(b, static_cast<std::uint32_t>(rate * channels * 2));
+    Put32(b, rate);
+    Put32(b, rate * static_cast<std::uint32_t>(channels) * 2);
     Put16(b, static_cast<std::uint32_t>(channels * 2));
     Put16(b, 16);
     PutTag(b, "data");
@@ -151,6 +161,9 @@ TEST_F(SoundFileTest, FailuresNameTheFileAndTheReason) {
         {"text file", Write("text.wav", Bytes{'h', 'e', 'l', 'l', 'o', '\n'}), "Format not recognised"},
         {"header cut short", Write("header.wav", Bytes(valid.begin(), valid.begin() + 40)), "data"},
         {"no frames", Write("silent.wav", Wav(8000, 1, {})), "holds no sound"},
+#ifndef _WIN32
+        {"device", "/dev/zero", "a device, not a file"},
+#endif
     };
     for (const auto& c : cases) {
         try {
@@ -160,6 +173,104 @@ TEST_F(SoundFileTest, FailuresNameTheFileAndTheReason) {
             const std::string text = e.what();
             EXPECT_NE(text.find(c.path), std::string::npos) << c.name << ": \"" << text << "\"";
             EXPECT_NE(text.find(c.reason), std::string::npos) << c.name << ": \"" << text << "\"";
+        }
+    }
+}
+
+}  // namespace
+
+#ifndef _WIN32
+namespace {
+
+// The reading of a file that may never end, on a thread of its own: the error
+// it gave, or a note that it was still waiting after some seconds. A reader left
+// waiting on a pipe is let go by opening the pipe for writing.
+std::string ReadWithin(const std::string& path) {
+    auto reading = std::async(std::launch::async, [path]() -> std::string {
+        try {
+            ReadSoundClip(path, 1000);
+            return "read";
+        } catch (const platform::Error& e) {
+            return e.what();
+        }
+    });
+    if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return reading.get();
+    const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) ::close(writer);
+    reading.wait();
+    return "still waiting after 5 s";
+}
+
+TEST_F(SoundFileTest, NoSpecialFileIsOpenedOrWaitedFor) {
+    const std::string fifo = (folder_ / "fifo.wav").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string socket_path = (folder_ / "socket.wav").string();
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socket_path.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::string link = (folder_ / "link.wav").string();
+    fs::create_symlink(fifo, link);
+
+    const struct {
+        const char* name;
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {"pipe", fifo, "a pipe, not a file"},
+        {"link to a pipe", link, "a pipe, not a file"},
+        {"socket", socket_path, "a socket, not a file"},
+        {"terminal", "/dev/tty", "a device, not a file"},
+    };
+    for (const auto& c : cases) {
+        if (!fs::exists(c.path)) continue;  // no terminal where the tests run
+        const std::string text = ReadWithin(c.path);
+        EXPECT_NE(text.find(c.reason), std::string::npos) << c.name << ": \"" << text << "\"";
+        EXPECT_NE(text.find(c.path), std::string::npos) << c.name << ": \"" << text << "\"";
+    }
+    ::close(sock);
+}
+
+}  // namespace
+#endif
+
+namespace {
+
+// The limits of a cue's format, at their edges and far beyond them: a file
+// outside them is refused in words before any sample is read, one inside them
+// is read as usual.
+TEST_F(SoundFileTest, FormatsNoCueCanHaveAreRefusedAsNotPlayable) {
+    const struct {
+        std::uint32_t rate;
+        int channels;
+        const char* refusal;  // nullptr: read
+    } cases[] = {
+        {44100, 8, nullptr},
+        {1000, 1, nullptr},
+        {384000, 2, nullptr},
+        {44100, 9, "it has 9 channels, but a sound can have no more than 8"},
+        {44100, 255, "it has 255 channels"},
+        {44100, 1024, "it has 1024 channels"},
+        {1, 1, "its sample rate is 1 Hz, but a sound can have 1000 to 384000 Hz"},
+        {999, 1, "its sample rate is 999 Hz"},
+        {384001, 1, "its sample rate is 384001 Hz"},
+        {2147483647, 1, "its sample rate is 2147483647 Hz"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = Write("odd.wav", Wav(c.rate, c.channels, Ramp(c.channels * 64)));
+        try {
+            const SoundClip clip = ReadSoundClip(path, 1000);
+            EXPECT_EQ(c.refusal, nullptr) << c.rate << " Hz, " << c.channels << " channels: read";
+            EXPECT_EQ(clip.rate, static_cast<int>(c.rate));
+            EXPECT_EQ(clip.channels, c.channels);
+            EXPECT_EQ(clip.samples.size(), static_cast<std::size_t>(c.channels) * 64);
+        } catch (const platform::Error& e) {
+            const std::string text = e.what();
+            ASSERT_NE(c.refusal, nullptr) << c.rate << " Hz, " << c.channels << " channels: " << text;
+            EXPECT_EQ(text.rfind("cannot read the sound file " + path + ": ", 0), 0u) << text;
+            EXPECT_NE(text.find(c.refusal), std::string::npos) << c.rate << " Hz, " << c.channels << " channels";
         }
     }
 }

@@ -175,8 +175,10 @@ void WriteCounterChart(const ArtContext& ctx, const PictureSet& stored, const st
     }
     Canvas canvas(chart, "counters");
     for (int i = 0; i < kSheetColumns * kSheetRows; ++i) {
-        WriteText(canvas, ctx.lettering, kCounterPictures[static_cast<std::size_t>(i)].name, 13,
-                  (i % kSheetColumns) * kCellW + 8, (i / kSheetColumns) * kCellH + 110, kLabelInk);
+        const int column = i % kSheetColumns;
+        const int row = i / kSheetColumns;
+        WriteText(canvas, ctx.lettering, kCounterPictures[static_cast<std::size_t>(i)].name, 13, column * kCellW + 8,
+                  row * kCellH + 110, kLabelInk);
     }
     canvas.WritePng(path);
 }

@@ -27,7 +27,7 @@ cmake -S . -B "$windows" \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64.cmake" \
   -DCOUNTUP_WINDOWS_PREFIX="$prefix" \
   -DCMAKE_PREFIX_PATH="$prefix" \
-  -DCOUNTUP_NATIVE_BUILD="$(cd "$native" && pwd)" \
+  -DCOUNTUP_NATIVE_BUILD_DIR="$(cd "$native" && pwd)" \
   -DCOUNTUP_BENCH=OFF
 cmake --build "$windows" -j"$jobs"
 echo "   Windows build: $((SECONDS - start)) s"

@@ -1,0 +1,381 @@
+// The page's side of the browser backend (web_backend.cpp calls into
+// `countupPage`). The program's windows become parts of the page: each one a
+// canvas of its own, placed on an 800 × 600 "screen" that is scaled to fit the
+// browser window. Input is queued here until the program asks for it, so what a
+// child does while a sound cue holds the program is handled afterwards, in order.
+var countupPage = (function () {
+  'use strict';
+  var screenWidth = 800;
+  var screenHeight = 600;
+  // The frame drawn around a framed window: a border and a title bar.
+  var border = 2;
+  var titleBar = 24;
+  // The sound files the program plays; fetched from the sound folder beside the
+  // page into the folder beside "the program", where it looks for them.
+  var soundFiles = ['0.wav', '1.wav'];
+
+  var screen = document.getElementById('screen');
+  var windows = new Map();
+  var nextId = 1;
+  var topZ = 1;
+  var queue = [];
+  var waiter = null;
+  var dialogOpen = false;
+  var ended = false;
+  var scale = 1;
+  var audio = null;
+  var source = null;
+  var page = { screenWidth: screenWidth, screenHeight: screenHeight, soundFiles: soundFiles, firstFrameMs: null };
+
+  function fit() {
+    var s = Math.min(window.innerWidth / screenWidth, window.innerHeight / screenHeight);
+    if (!(s > 0)) s = 1;
+    scale = s;
+    var left = Math.max(0, (window.innerWidth - screenWidth * s) / 2);
+    var top = Math.max(0, (window.innerHeight - screenHeight * s) / 2);
+    screen.style.transform = 'translate(' + left + 'px,' + top + 'px) scale(' + s + ')';
+    // At a whole number of device pixels per picture pixel the pictures stay
+    // sharp; between them smoothing looks better than uneven blocks.
+    var device = s * (window.devicePixelRatio || 1);
+    screen.classList.toggle('crisp', Math.abs(device - Math.round(device)) < 0.001);
+  }
+  window.addEventListener('resize', fit);
+  fit();
+
+  function push(ev) {
+    if (ended) return;
+    var last = queue[queue.length - 1];
+    // Only the latest position matters while the program is busy.
+    if (ev.kind === 3 && last && last.kind === 3 && last.window === ev.window) queue.pop();
+    queue.push(ev);
+    if (waiter) {
+      var wake = waiter;
+      waiter = null;
+      wake(1);
+    }
+  }
+
+  function screenPoint(e) {
+    var r = screen.getBoundingClientRect();
+    return { x: Math.floor((e.clientX - r.left) / scale), y: Math.floor((e.clientY - r.top) / scale) };
+  }
+
+  function pointerEvent(kind, w, e) {
+    var r = w.canvas.getBoundingClientRect();
+    var s = screenPoint(e);
+    return {
+      kind: kind, window: w.id,
+      x: Math.floor((e.clientX - r.left) * w.canvas.width / r.width),
+      y: Math.floor((e.clientY - r.top) * w.canvas.height / r.height),
+      button: e.button < 0 ? 0 : e.button, screenX: s.x, screenY: s.y,
+      time: Math.round(e.timeStamp)
+    };
+  }
+
+  function raise(w) { w.element.style.zIndex = String(++topZ); }
+
+  function moveTo(w, x, y) {
+    // A window can be dragged partly off the screen, but its title bar stays in
+    // reach, so it can always be dragged back.
+    if (w.framed) {
+      x = Math.min(Math.max(x, 48 - w.outerWidth), screenWidth - 48);
+      y = Math.min(Math.max(y, 0), screenHeight - titleBar - border);
+    }
+    w.x = x;
+    w.y = y;
+    w.element.style.left = x + 'px';
+    w.element.style.top = y + 'px';
+  }
+
+  function makeDraggable(w, bar) {
+    var start = null;
+    bar.addEventListener('pointerdown', function (e) {
+      if (e.button !== 0 || e.target !== bar && e.target !== w.titleText) return;
+      raise(w);
+      bar.setPointerCapture(e.pointerId);
+      var p = screenPoint(e);
+      start = { px: p.x, py: p.y, x: w.x, y: w.y };
+      e.preventDefault();
+    });
+    bar.addEventListener('pointermove', function (e) {
+      if (!start) return;
+      var p = screenPoint(e);
+      moveTo(w, start.x + p.x - start.px, start.y + p.y - start.py);
+    });
+    var stop = function () { start = null; };
+    bar.addEventListener('pointerup', stop);
+    bar.addEventListener('pointercancel', stop);
+  }
+
+  page.createWindow = function (title, width, height, framed, outer, main) {
+    var id = nextId++;
+    var element = document.createElement('div');
+    element.className = framed ? 'window framed' : 'window';
+    element.hidden = true;
+    element.dataset.window = String(id);
+    var clientWidth = width;
+    var clientHeight = height;
+    if (framed && outer) {
+      clientWidth = Math.max(1, width - 2 * border);
+      clientHeight = Math.max(1, height - 2 * border - titleBar);
+    }
+    var w = {
+      id: id, element: element, framed: framed, x: 0, y: 0, placed: false,
+      outerWidth: clientWidth + (framed ? 2 * border : 0),
+      outerHeight: clientHeight + (framed ? 2 * border + titleBar : 0)
+    };
+    if (framed) {
+      var bar = document.createElement('div');
+      bar.className = 'title-bar';
+      w.titleText = document.createElement('span');
+      w.titleText.textContent = title;
+      var close = document.createElement('button');
+      close.className = 'close';
+      close.type = 'button';
+      close.title = 'Close';
+      close.setAttribute('aria-label', 'Close');
+      close.textContent = '\u00d7';
+      close.addEventListener('click', function () {
+        if (!dialogOpen) push({ kind: 5, window: id });
+      });
+      bar.appendChild(w.titleText);
+      bar.appendChild(close);
+      element.appendChild(bar);
+      makeDraggable(w, bar);
+      element.setAttribute('role', 'dialog');
+      element.setAttribute('aria-label', title);
+    }
+    if (main) {
+      document.title = title;
+      element.dataset.main = '1';
+    }
+    element.dataset.title = title;
+    var canvas = document.createElement('canvas');
+    canvas.width = clientWidth;
+    canvas.height = clientHeight;
+    w.canvas = canvas;
+    w.context = canvas.getContext('2d');
+    element.appendChild(canvas);
+    canvas.addEventListener('pointerdown', function (e) {
+      e.preventDefault();
+      if (dialogOpen) return;
+      raise(w);
+      // The release belongs to the window that got the press, wherever it lands.
+      canvas.setPointerCapture(e.pointerId);
+      push(pointerEvent(1, w, e));
+    });
+    canvas.addEventListener('pointerup', function (e) {
+      if (!dialogOpen) push(pointerEvent(2, w, e));
+    });
+    canvas.addEventListener('pointermove', function (e) {
+      if (!dialogOpen) push(pointerEvent(3, w, e));
+    });
+    canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+    screen.appendChild(element);
+    windows.set(id, w);
+    return id;
+  };
+
+  page.destroyWindow = function (id) {
+    var w = windows.get(id);
+    if (!w) return;
+    w.element.remove();
+    windows.delete(id);
+    queue = queue.filter(function (ev) { return ev.window !== id; });
+  };
+
+  page.showWindow = function (id, place) {
+    var w = windows.get(id);
+    if (!w) return;
+    if (!w.placed) {
+      w.placed = true;
+      if (place) moveTo(w, place.x, place.y);
+    }
+    w.element.hidden = false;
+    document.getElementById('loading').hidden = true;
+    raise(w);
+  };
+
+  page.hideWindow = function (id) {
+    var w = windows.get(id);
+    if (w) w.element.hidden = true;
+  };
+
+  page.outerSize = function (id) {
+    var w = windows.get(id);
+    return w ? { width: w.outerWidth, height: w.outerHeight } : { width: 0, height: 0 };
+  };
+
+  page.putPixels = function (id, rgba, left, top, width, height) {
+    var w = windows.get(id);
+    if (!w) return;
+    w.context.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), left, top);
+    if (page.firstFrameMs === null) page.firstFrameMs = performance.now();
+  };
+
+  page.setIcon = function (rgba, width, height) {
+    var c = document.createElement('canvas');
+    c.width = width;
+    c.height = height;
+    c.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+    var link = document.querySelector('link[rel=icon]') || document.createElement('link');
+    link.rel = 'icon';
+    link.href = c.toDataURL('image/png');
+    document.head.appendChild(link);
+  };
+
+  page.setHandCursor = function (hand) { screen.classList.toggle('hand', hand); };
+
+  page.wait = function (timeoutMs) {
+    if (queue.length > 0) return Promise.resolve(1);
+    return new Promise(function (resolve) {
+      var timer = null;
+      waiter = function (v) {
+        if (timer !== null) clearTimeout(timer);
+        resolve(v);
+      };
+      if (timeoutMs >= 0) {
+        timer = setTimeout(function () {
+          waiter = null;
+          resolve(0);
+        }, timeoutMs);
+      }
+    });
+  };
+
+  page.takeEvent = function (fields) {
+    var ev = queue.shift();
+    if (!ev) return 0;
+    var values = [ev.kind, ev.window || 0, ev.x || 0, ev.y || 0, ev.button || 0, ev.special || 0,
+                  ev.text || 0, ev.alt || 0, ev.screenX || 0, ev.screenY || 0, ev.time || 0];
+    for (var i = 0; i < values.length; i++) HEAP32[(fields >> 2) + i] = values[i];
+    return 1;
+  };
+
+  // Key strokes as the program's layer knows them: the special keys by kind,
+  // everything else by the character it types.
+  var specialKeys = {
+    Tab: 1, Enter: 2, Escape: 3, Backspace: 4,
+    ArrowLeft: 5, ArrowRight: 5, ArrowUp: 5, ArrowDown: 5,
+    Shift: 7, Control: 7, Alt: 7, AltGraph: 7, Meta: 7, OS: 7, CapsLock: 7, NumLock: 7, ScrollLock: 7
+  };
+  document.addEventListener('keydown', function (e) {
+    if (dialogOpen || ended || e.isComposing) return;
+    var special = specialKeys[e.key];
+    var text = 0;
+    if (special === undefined) {
+      var chars = Array.from(e.key);
+      if (/^F\d+$/.test(e.key)) {
+        special = 6;
+      } else if (chars.length === 1 && !(e.ctrlKey && !e.altKey)) {
+        special = 0;
+        text = e.key.codePointAt(0);
+      } else if (chars.length === 1 && /^[a-z]$/i.test(e.key)) {
+        // Ctrl with a letter types its control character, as on the desktop.
+        special = 0;
+        text = e.key.toUpperCase().charCodeAt(0) - 64;
+      } else {
+        special = 8;  // Home, Ctrl with a letter and the like: strokes that type nothing
+      }
+    }
+    // Keys the program takes should not also scroll the page or move the focus;
+    // the browser's own shortcuts stay the browser's.
+    if (!e.ctrlKey && !e.metaKey && special !== 6 && special !== 7) e.preventDefault();
+    push({ kind: 4, special: special, text: text, alt: e.altKey || e.metaKey ? 1 : 0 });
+  });
+
+  var dialog = document.getElementById('message');
+  page.showMessage = function (title, text) {
+    dialogOpen = true;
+    dialog.querySelector('.message-title').textContent = title;
+    dialog.querySelector('.message-text').textContent = text;
+    return new Promise(function (resolve) {
+      dialog.addEventListener('close', function () {
+        dialogOpen = false;
+        resolve();
+      }, { once: true });
+      dialog.showModal();
+      dialog.querySelector('button').focus();
+    });
+  };
+
+  // Browsers let a page make sound only after the user did something on it; a
+  // sound made ready before that waits for the first click, tap or key.
+  function resumeAudio() {
+    if (audio && audio.state === 'suspended') audio.resume().catch(function () {});
+  }
+  document.addEventListener('pointerdown', resumeAudio, true);
+  document.addEventListener('keydown', resumeAudio, true);
+
+  page.prepareSound = function () {
+    if (!audio) {
+      var Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return false;
+      try {
+        audio = new Context();
+      } catch (error) {
+        return false;
+      }
+    }
+    resumeAudio();
+    return true;
+  };
+
+  page.startSound = function (samples, frames, channels, rate) {
+    page.stopSound();
+    if (!audio) return;
+    var buffer = audio.createBuffer(channels, frames, rate);
+    for (var c = 0; c < channels; c++) {
+      var data = buffer.getChannelData(c);
+      for (var i = 0; i < frames; i++) data[i] = samples[i * channels + c] / 32768;
+    }
+    source = audio.createBufferSource();
+    source.buffer = buffer;
+    source.connect(audio.destination);
+    source.start();
+  };
+
+  page.stopSound = function () {
+    if (!source) return;
+    try {
+      source.stop();
+    } catch (error) {
+      // never started: nothing to stop
+    }
+    source.disconnect();
+    source = null;
+  };
+
+  page.ended = function (message) {
+    ended = true;
+    queue = [];
+    page.stopSound();
+    windows.forEach(function (w) { w.element.remove(); });
+    windows.clear();
+    document.getElementById('loading').hidden = true;
+    var note = document.getElementById('ended');
+    if (message) note.querySelector('.ended-detail').textContent = message;
+    note.hidden = false;
+  };
+
+  return page;
+})();
+
+Module.preRun = (Module.preRun || []).concat([function () {
+  addRunDependency('countup-sounds');
+  FS.mkdir('/sound');
+  var loads = countupPage.soundFiles.map(function (name) {
+    return fetch('sound/' + name)
+      .then(function (response) { return response.ok ? response.arrayBuffer() : null; })
+      .catch(function () { return null; })
+      .then(function (bytes) {
+        // A file that is not there is the program's to report, at the cue.
+        if (bytes) FS.writeFile('/sound/' + name, new Uint8Array(bytes));
+      });
+  });
+  Promise.all(loads).then(function () { removeRunDependency('countup-sounds'); });
+}]);
+
+Module.onAbort = function () {
+  countupPage.ended('It stopped because of an error. Reload the page to play again.');
+};

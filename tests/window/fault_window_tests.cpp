@@ -1,0 +1,221 @@
+// Faults a parent may meet in the real program, each of which must end in a
+// clear word: odd sound files behind a cue, and signals while a message box is up.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "exercise/layout.h"
+#include "menu/menu_layout.h"
+#include "real_program.h"
+#include "tests/wav_file.h"
+
+namespace window_test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// A WAV file of 16-bit samples whose header claims `rate` and `channels`, with
+// a second's worth of a tone at 44100 frames a second behind it.
+void WriteWav(const fs::path& path, std::uint32_t rate, std::uint32_t channels) {
+    test_wav::Write(path, rate, channels, 44100,
+                    [](std::uint32_t i) { return static_cast<std::int16_t>((i / 50) % 2 != 0 ? 6000 : -6000); });
+}
+
+class FaultProgramTest : public RealProgramTest {
+protected:
+    // The program with a sound folder of its own beside it, which starts empty.
+    void StartWithSoundFolder() {
+        fs::create_directories(folder_ / "bin" / "sound");
+        fs::copy_file(fs::path(COUNTUP_SOUND_DIR) / "0.wav", folder_ / "bin" / "sound" / "0.wav");
+        Start("countup");
+    }
+    fs::path WrongCue() const { return folder_ / "bin" / "sound" / "1.wav"; }
+
+    void PlayAndTypeAWrongDigit() {
+        ClickAt(MiddleOf(menu_layout::kPlay));
+        // The problem comes a tenth of a second after the screen.
+        std::this_thread::sleep_for(800ms);
+        // No first number is 0.
+        ClickAt(MiddleOf(layout::DigitButton(0)));
+    }
+
+    // The X id of the message box on the screen within `timeout`, or "". The box
+    // has the program's title; the program's own windows are 800 x 600.
+    static std::string MessageBox(std::chrono::milliseconds timeout) {
+        const auto until = std::chrono::steady_clock::now() + timeout;
+        do {
+            std::string box = ShellOutput(
+                "xwininfo -root -tree | grep '\"countup\"' | grep -v ' 800x600+' | awk '{print $1}' | head -n1");
+            while (!box.empty() && (box.back() == '\n' || box.back() == ' ')) box.pop_back();
+            if (!box.empty()) return box;
+            std::this_thread::sleep_for(100ms);
+        } while (std::chrono::steady_clock::now() < until);
+        return {};
+    }
+
+    // Processes that run the program file of this test: the program and any box it drew.
+    int ProcessesOfTheProgram() const {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator("/proc")) {
+            std::error_code ec;
+            const fs::path exe = fs::read_symlink(entry.path() / "exe", ec);
+            if (!ec && exe == program_) ++count;
+        }
+        return count;
+    }
+};
+
+// Cue files that cannot play each bring a message box at once; odd ones that
+// can play bring none. A pipe never holds the program.
+struct CueCase {
+    const char* name;
+    enum class Kind { Wav, Pipe } kind;
+    std::uint32_t rate;
+    std::uint32_t channels;
+    bool box;
+};
+
+class CueFileTest : public FaultProgramTest, public ::testing::WithParamInterface<CueCase> {};
+
+TEST_P(CueFileTest, BringsAMessageBoxOnlyWhenItCannotPlay) {
+    const CueCase& c = GetParam();
+    StartWithSoundFolder();
+    if (c.kind == CueCase::Kind::Pipe) {
+        ASSERT_EQ(mkfifo(WrongCue().c_str(), 0600), 0);
+    } else {
+        WriteWav(WrongCue(), c.rate, c.channels);
+    }
+    PlayAndTypeAWrongDigit();
+    const std::string box = MessageBox(c.box ? 5000ms : 2500ms);
+    if (!c.box) {
+        EXPECT_EQ(box, "") << "a box came for a cue that can play";
+        return;
+    }
+    ASSERT_NE(box, "") << "no message box within 5 s";
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(Xdo("windowfocus " + box + " key Return"));
+    for (int i = 0; i < 50 && Shell("xwininfo -id " + box + " 2>/dev/null | grep -q IsViewable") == 0; ++i)
+        std::this_thread::sleep_for(100ms);
+    // Still answering: the close button takes the exercise away.
+    ClickAt(MiddleOf(layout::kClose));
+    EXPECT_EQ(MenuShows(ExpectedMenu(1)), "") << "the program no longer answers after the box";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cues, CueFileTest,
+                         ::testing::Values(CueCase{"pipe", CueCase::Kind::Pipe, 0, 0, true},
+                                           CueCase{"channels_255", CueCase::Kind::Wav, 44100, 255, true},
+                                           CueCase{"channels_1024", CueCase::Kind::Wav, 44100, 1024, true},
+                                           CueCase{"rate_1_Hz", CueCase::Kind::Wav, 1, 1, true},
+                                           CueCase{"rate_2147483647_Hz", CueCase::Kind::Wav, 2147483647, 1, true},
+                                           CueCase{"eight_channels_at_384000_Hz", CueCase::Kind::Wav, 384000, 8, false},
+                                           CueCase{"mono_at_1000_Hz", CueCase::Kind::Wav, 1000, 1, false}),
+                         [](const ::testing::TestParamInfo<CueCase>& info) { return std::string(info.param.name); });
+
+// A signal ends the program as promptly with a message box up as without one,
+// with the same exit code, and leaves no box and no process behind.
+struct SignalCase {
+    const char* name;
+    int signal;
+    bool box;
+    int exit_code;
+};
+
+class SignalTest : public FaultProgramTest, public ::testing::WithParamInterface<SignalCase> {};
+
+TEST_P(SignalTest, EndsTheProgramAndTheBoxAlike) {
+    const SignalCase& c = GetParam();
+    Start("countup");  // no sound folder: every cue brings a box
+    ASSERT_EQ(MenuShows(ExpectedMenu(1)), "");
+    if (c.box) {
+        PlayAndTypeAWrongDigit();
+        ASSERT_NE(MessageBox(5000ms), "") << "no message box";
+        std::this_thread::sleep_for(300ms);
+        ASSERT_EQ(ProcessesOfTheProgram(), 2) << "the box is drawn by a copy of the program";
+    }
+    ASSERT_EQ(kill(pid_, c.signal), 0);
+    const std::optional<int> code = WaitExit(3000);
+    ASSERT_TRUE(code.has_value()) << "still running 3 s after the signal";
+    EXPECT_EQ(*code, c.exit_code);
+    int left = ProcessesOfTheProgram();
+    for (int i = 0; i < 20 && left > 0; ++i) {
+        std::this_thread::sleep_for(100ms);
+        left = ProcessesOfTheProgram();
+    }
+    EXPECT_EQ(left, 0) << "a process of the program outlived it";
+    EXPECT_EQ(MessageBox(0ms), "") << "a box outlived the program";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalTest,
+                         ::testing::Values(SignalCase{"term", SIGTERM, false, 0},
+                                           SignalCase{"term_with_a_box", SIGTERM, true, 0},
+                                           SignalCase{"int", SIGINT, false, 0},
+                                           SignalCase{"int_with_a_box", SIGINT, true, 0},
+                                           SignalCase{"hup", SIGHUP, false, 128 + SIGHUP},
+                                           SignalCase{"hup_with_a_box", SIGHUP, true, 128 + SIGHUP},
+                                           SignalCase{"kill_with_a_box", SIGKILL, true, 128 + SIGKILL}),
+                         [](const ::testing::TestParamInfo<SignalCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace window_test
+
+namespace window_test {
+namespace {
+
+// The menu on a screen of another colour depth than 24 bits (the sessions of
+// tools/xvfb-session.sh --screen WxHxD): drawn, and in the right colours as
+// far as the depth can show them. At 8 bits the program dithers to a colour
+// cube, so there the colours are compared as averages over small squares.
+class ScreenDepthTest : public RealProgramTest {};
+
+int RootDepth() {
+    return std::atoi(ShellOutput("xdpyinfo | sed -n 's/^ *depth of root window: *\\([0-9]*\\).*/\\1/p'").c_str());
+}
+
+TEST_F(ScreenDepthTest, MenuShowsInTheScreensOwnColours) {
+    const int depth = RootDepth();
+    if (depth == 24) GTEST_SKIP() << "the pixel-exact menu test covers 24 bits";
+    Start("countup");
+    const platform::Bitmap expected = ExpectedMenu(1);
+    // The largest difference per channel that the depth's rounding allows.
+    const int block = depth == 8 ? 16 : 1;
+    const int tolerance = depth == 8 ? 24 : depth >= 24 ? 1 : 8;
+    std::this_thread::sleep_for(1s);
+    const Shot shot = ScreenShot();
+    int worst = 0;
+    std::string where;
+    for (int by = 0; by + block <= expected.Height(); by += block)
+        for (int bx = 0; bx + block <= expected.Width(); bx += block) {
+            int seen[3] = {0, 0, 0};
+            int want[3] = {0, 0, 0};
+            for (int y = by; y < by + block; ++y)
+                for (int x = bx; x < bx + block; ++x) {
+                    const platform::Color s = shot.At(menu_at_.x + x, menu_at_.y + y);
+                    const platform::Color w = expected.Pixel(x, y);
+                    seen[0] += s.r, seen[1] += s.g, seen[2] += s.b;
+                    want[0] += w.r, want[1] += w.g, want[2] += w.b;
+                }
+            for (int ch = 0; ch < 3; ++ch) {
+                const int difference = std::abs(seen[ch] - want[ch]) / (block * block);
+                if (difference > worst) {
+                    worst = difference;
+                    where = "(" + std::to_string(bx) + ", " + std::to_string(by) + ")";
+                }
+            }
+        }
+    RecordProperty("worst_difference", worst);
+    EXPECT_LE(worst, tolerance) << "depth " << depth << ": a channel is off by " << worst << " at " << where;
+    ClickAt(MiddleOf(menu_layout::kExit));
+    EXPECT_EQ(WaitExit(5000), std::optional<int>(0));
+}
+
+}  // namespace
+}  // namespace window_test
