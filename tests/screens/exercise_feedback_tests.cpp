@@ -255,7 +255,7 @@ TEST_F(ExerciseTest, WithoutASoundDeviceEveryCueSaysSoAndTheExerciseGoesOn) {
     EXPECT_EQ(Stage, 5);
     ASSERT_EQ(backend.Messages().size(), 3u);
     EXPECT_EQ(backend.Messages()[0].text,
-              "The sound file " + (folder / "sound" / "0.wav").string() +
+              "The sound file " + (folder / "sound" / "0.wav").generic_string() +
                   " cannot be played: the computer's sound output could not be opened (are speakers or headphones "
                   "connected?). The exercise goes on without it.");
 }
