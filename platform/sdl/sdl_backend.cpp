@@ -115,7 +115,13 @@ public:
 
     WaitResult WaitEvent(Event& out, std::optional<std::int64_t> deadline_ms) override;
     std::int64_t NowMs() override { return static_cast<std::int64_t>(SDL_GetTicks64()); }
-    void Sleep(int ms) override { SDL_Delay(static_cast<Uint32>(std::max(ms, 0))); }
+    void Sleep(int ms) override {
+#ifdef _WIN32
+        native::Pause(ms);
+#else
+        SDL_Delay(static_cast<Uint32>(std::max(ms, 0)));
+#endif
+    }
 
     void ShowMessage(WindowHandle parent, const std::string& title, const std::string& text) override;
     std::string ProgramPath() override;

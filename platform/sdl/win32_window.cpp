@@ -160,6 +160,15 @@ DoubleClickLimits DoubleClick() {
     return limits;
 }
 
+void Pause(int ms) {
+    GdiFlush();
+    const Uint64 until = SDL_GetTicks64() + static_cast<Uint64>(std::max(ms, 0));
+    for (Uint64 now = SDL_GetTicks64(); now < until; now = SDL_GetTicks64()) {
+        // No wake mask: only the time ends the wait, and no message is taken.
+        MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(until - now), 0, 0);
+    }
+}
+
 std::string ProgramPath() {
     // The path may be longer than MAX_PATH; grow until it fits.
     std::wstring path(MAX_PATH, L'\0');

@@ -67,6 +67,12 @@ struct DoubleClickLimits {
 };
 DoubleClickLimits DoubleClick();
 
+// Waits `ms` milliseconds without taking any message from the queue, so that
+// presses made meanwhile stay there with their own times. Unlike a plain
+// Sleep, it lets what was just drawn reach the screen first: Wine sends a
+// window's drawing to the X server only when the program waits for messages.
+void Pause(int ms);
+
 // The running program's file, in UTF-8 with '/' between folders (Windows takes
 // either separator, and the program's folders are split at '/').
 std::string ProgramPath();

@@ -323,20 +323,22 @@ TEST_F(ExerciseProgramTest, TheRightCueSendsTheSoundFileToTheDevice) {
 // by when the program gets to them: two presses 800 ms apart are two digits,
 // a quick pair is one digit and its double click. Every digit here is a wrong
 // 0, so the wrong cues the device plays count the digits entered.
-TEST_F(ExerciseProgramTest, DISABLED_PressesMadeDuringACueCountByTheirOwnTimes) {
+TEST_F(ExerciseProgramTest, PressesMadeDuringACueCountByTheirOwnTimes) {
     const std::string out = TempPath("cues.raw");
     StartWithSound({"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + ForProgram(out)});
     Play();
     ReadProblem();
     ASSERT_GE(a_, 1);
 
+    // Each pair is pressed a little aside of the press before it, inside the
+    // same button, so that its first press cannot make a double click with that.
     Digit(0);  // its cue holds the program for a second
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_TRUE(Xdo("click 1 sleep 0.8 click 1"));
+    ASSERT_TRUE(Xdo("mousemove_relative 8 0 click 1 sleep 0.8 click 1"));
     std::this_thread::sleep_for(std::chrono::milliseconds(3500));  // both cues they bring
     Digit(0);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_TRUE(Xdo("click --repeat 2 --delay 80 1"));
+    ASSERT_TRUE(Xdo("mousemove_relative 8 0 click --repeat 2 --delay 80 1"));
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
     ClickAt(MiddleOf(layout::kClose));
     ClickAt(MiddleOf(menu_layout::kExit));

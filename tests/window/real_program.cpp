@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include "assets/library_file.h"
@@ -111,8 +114,17 @@ void RealProgramTest::Start(const std::string& file_name, const std::optional<fs
         if (sound) fs::copy(*sound, folder_ / "bin" / "sound", fs::copy_options::recursive);
     }
 
+    // The given variables replace the test's own of the same name: Wine, unlike
+    // getenv, takes the last of two.
     std::vector<std::string> environment(env);
-    for (char** e = environ; *e; ++e) environment.emplace_back(*e);
+    auto given = [&env](const char* entry) {
+        const std::string_view name(entry, std::strcspn(entry, "="));
+        return std::any_of(env.begin(), env.end(), [&](const std::string& e) {
+            return e.starts_with(name) && e.size() > name.size() && e[name.size()] == '=';
+        });
+    };
+    for (char** e = environ; *e; ++e)
+        if (!given(*e)) environment.emplace_back(*e);
     std::vector<char*> envp;
     for (std::string& e : environment) envp.push_back(e.data());
     envp.push_back(nullptr);
