@@ -83,7 +83,7 @@ build() { configure_and_build "$build_dir"; }
 
 # ------------------------------------------------------------------ the run demo
 
-shots="$root/$build_dir/screenshots"
+shots=${COUNTUP_SHOTS:-$root/$build_dir/screenshots}
 program_pid=""
 window_origin_x=0
 window_origin_y=0
@@ -202,8 +202,15 @@ demo_session() {
   set +e
   rm -rf "$shots"
   mkdir -p "$shots"
+  # The Windows build plays countup.exe through Wine's launcher; Wine's first
+  # program in a session starts its desktop too, which a warm-up takes care of.
+  local program=${COUNTUP_DEMO_PROGRAM:-$root/$build_dir/countup} launcher=()
+  if [ -n "${COUNTUP_DEMO_LAUNCHER:-}" ]; then
+    launcher=("$COUNTUP_DEMO_LAUNCHER")
+    "$COUNTUP_DEMO_LAUNCHER" cmd /c exit >/dev/null 2>&1 || true
+  fi
   # No sound card here; the cues still last their second.
-  SDL_AUDIODRIVER=dummy "$root/$build_dir/countup" &
+  SDL_AUDIODRIVER=dummy "${launcher[@]}" "$program" &
   program_pid=$!
   local window
   window=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$program_pid" --name '.' 2>/dev/null | head -n1 || true)
@@ -290,7 +297,15 @@ windows() {
   setup
   install_missing "${windows_packages[@]}"
   bash "$root/tools/windows/build.sh" "$build_dir" "$windows_dir"
+  say "no display: showing countup.exe under Wine on a private X server"
+  local wine_run="$root/tools/windows/wine-run.sh"
+  "$wine_run" --stop
+  COUNTUP_DEMO_PROGRAM="$root/$windows_dir/countup.exe" COUNTUP_DEMO_LAUNCHER="$wine_run" \
+    COUNTUP_SHOTS="$root/$windows_dir/screenshots" \
+    "$root/tools/xvfb-session.sh" --wm -- "$root/tools/dev.sh" demo-session || true
+  "$wine_run" --stop
   echo
+  echo "Screenshots of the run are in $root/$windows_dir/screenshots."
   echo "The Windows zip is $root/$windows_dir/$(cd "$windows_dir" && ls countup-*-windows-x64.zip)"
 }
 

@@ -22,13 +22,13 @@ if [ "${1:-}" = "--in-session" ]; then
   session "$@"
 fi
 
-# Wine's desktop process belongs to the X display it first met; a server left
-# from an earlier session would keep it on a display that is gone.
 "$here/wine-run.sh" --prepare
-WINEPREFIX=${COUNTUP_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/countup/windows/wine-prefix} wineserver -k 2>/dev/null || true
+"$here/wine-run.sh" --stop
 
 status=0
 COUNTUP_WINDOWS_PROGRAM=$program COUNTUP_WINDOWS_LAUNCHER="$here/wine-run.sh" \
   "$here/../xvfb-session.sh" --wm -- "$here/window-tests.sh" "$tests" "$program" --in-session "$@" || status=$?
-WINEPREFIX=${COUNTUP_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/countup/windows/wine-prefix} wineserver -k 2>/dev/null || true
+# A server for the programs that come after, again with no pipe of theirs.
+"$here/wine-run.sh" --stop
+"$here/wine-run.sh" --prepare
 exit $status

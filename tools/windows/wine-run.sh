@@ -6,6 +6,7 @@
 #
 #   tools/windows/wine-run.sh program.exe [arguments...]
 #   tools/windows/wine-run.sh --prepare     only make the prefix and start its server
+#   tools/windows/wine-run.sh --stop        end the prefix's server and its programs
 set -euo pipefail
 
 export WINEPREFIX=${COUNTUP_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/countup/windows/wine-prefix}
@@ -33,6 +34,12 @@ prepare() {
   ) 9>"$WINEPREFIX.lock"
 }
 
+if [ "${1:-}" = "--stop" ]; then
+  # Wine's desktop belongs to the X display it first met: before a new X
+  # session the server that knows an old one must go.
+  if [ -d "$WINEPREFIX" ]; then wineserver -k 2>/dev/null || true; fi
+  exit 0
+fi
 prepare
 if [ "${1:-}" = "--prepare" ]; then
   exit 0
