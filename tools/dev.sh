@@ -29,7 +29,7 @@ build_dir=${COUNTUP_BUILD_DIR:-build}
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libcairo2-dev libfreetype-dev libjpeg62-turbo-dev libsndfile1-dev libx11-dev
+  libsdl2-dev libcairo2-dev libfreetype-dev libjpeg62-turbo-dev libx11-dev
   googletest libgtest-dev libbenchmark-dev
   fonts-noto-color-emoji fonts-sil-andika fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick openbox sox

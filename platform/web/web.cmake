@@ -7,7 +7,7 @@
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-set(COUNTUP_WEB_LIBRARIES "" CACHE PATH "Prefix holding the WebAssembly builds of libjpeg, libsndfile and FreeType")
+set(COUNTUP_WEB_LIBRARIES "" CACHE PATH "Prefix holding the WebAssembly builds of libjpeg and FreeType")
 set(COUNTUP_NATIVE_BUILD_DIR "" CACHE PATH "A native build whose generator drew the pictures, sounds and icon")
 if(NOT IS_DIRECTORY "${COUNTUP_WEB_LIBRARIES}/lib" OR NOT IS_DIRECTORY "${COUNTUP_NATIVE_BUILD_DIR}/pictures")
   message(FATAL_ERROR "The browser build needs COUNTUP_WEB_LIBRARIES and COUNTUP_NATIVE_BUILD_DIR; "
@@ -21,5 +21,4 @@ function(countup_web_library name file include)
     INTERFACE_INCLUDE_DIRECTORIES "${COUNTUP_WEB_LIBRARIES}/${include}")
 endfunction()
 countup_web_library(JPEG::JPEG libjpeg.a include)
-countup_web_library(PkgConfig::SNDFILE libsndfile.a include)
 countup_web_library(PkgConfig::FREETYPE libfreetype.a include/freetype2)

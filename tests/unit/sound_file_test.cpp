@@ -1,7 +1,9 @@
 #include "platform/sound_file.h"
 
 #include <gtest/gtest.h>
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -157,11 +159,14 @@ TEST_F(SoundFileTest, FailuresNameTheFileAndTheReason) {
         {"missing file", (folder_ / "absent.wav").string(), "no such file"},
         {"missing folder", (folder_ / "nowhere" / "0.wav").string(), "no such file"},
         {"folder", (folder_ / "sound").string(), "folder"},
-        {"empty file", Write("empty.wav", {}), "Format not recognised"},
-        {"text file", Write("text.wav", Bytes{'h', 'e', 'l', 'l', 'o', '\n'}), "Format not recognised"},
+        {"empty file", Write("empty.wav", {}), "it is empty"},
+        {"text file", Write("text.wav", Bytes{'h', 'e', 'l', 'l', 'o', '\n'}), "not a WAV sound file"},
         {"header cut short", Write("header.wav", Bytes(valid.begin(), valid.begin() + 40)), "data"},
         {"no frames", Write("silent.wav", Wav(8000, 1, {})), "holds no sound"},
-#ifndef _WIN32
+#ifdef _WIN32
+        {"device", "\\\\.\\NUL", "a device, not a file"},
+        {"name not in UTF-8", (folder_ / "sound").string() + "\\\xff.wav", "not UTF-8"},
+#else
         {"device", "/dev/zero", "a device, not a file"},
 #endif
     };
@@ -179,7 +184,34 @@ TEST_F(SoundFileTest, FailuresNameTheFileAndTheReason) {
 
 }  // namespace
 
-#ifndef _WIN32
+#ifdef _WIN32
+namespace {
+
+// A named pipe nobody writes to: refused in words at once, never waited for.
+TEST_F(SoundFileTest, NoPipeIsOpenedOrWaitedFor) {
+    const std::string name = "\\\\.\\pipe\\countup-sound-test-" + std::to_string(GetCurrentProcessId());
+    HANDLE server =
+        CreateNamedPipeA(name.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE);
+    auto reading = std::async(std::launch::async, [name]() -> std::string {
+        try {
+            ReadSoundClip(name, 1000);
+            return "read";
+        } catch (const platform::Error& e) {
+            return e.what();
+        }
+    });
+    const bool answered = reading.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    // A reader left waiting is let go by the pipe's end.
+    CloseHandle(server);
+    const std::string text = reading.get();
+    EXPECT_TRUE(answered) << "still waiting after 5 s";
+    EXPECT_NE(text.find("a pipe, not a file"), std::string::npos) << text;
+    EXPECT_NE(text.find(name), std::string::npos) << text;
+}
+
+}  // namespace
+#else
 namespace {
 
 // The reading of a file that may never end, on a thread of its own: the error

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the libraries the browser build links (libjpeg-turbo, libsndfile,
+# Builds the libraries the browser build links (libjpeg-turbo and
 # FreeType) from Debian's source packages with Emscripten, into a prefix kept
 # outside the build tree and reused while the versions and this script stay the
 # same. Prints the prefix on its last line.
@@ -18,7 +18,7 @@ main() {
   export NODE_PATH=/usr/share/nodejs
   jobs=${COUNTUP_JOBS:-2}
 
-  mapfile -t found < <(bash "$here/../debian-source.sh" "$work" freetype libjpeg-turbo libsndfile)
+  mapfile -t found < <(bash "$here/../debian-source.sh" "$work" freetype libjpeg-turbo)
   declare -A src version
   for line in "${found[@]}"; do
     read -r pkg ver dir <<<"$line"
@@ -61,13 +61,6 @@ main() {
   cmake --build "$scratch/jpeg" --target jpeg-static -j"$jobs" >&2
   cp "$scratch/jpeg/libjpeg.a" "$prefix/lib/"
   cp "${src[libjpeg-turbo]}"/{jpeglib.h,jmorecfg.h,jerror.h} "$scratch/jpeg/jconfig.h" "$prefix/include/"
-
-  echo "== libsndfile ${version[libsndfile]}" >&2
-  emcmake cmake -S "${src[libsndfile]}" -B "$scratch/sndfile" "${common[@]}" \
-    -DENABLE_EXTERNAL_LIBS=OFF -DENABLE_MPEG=OFF -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF \
-    -DBUILD_TESTING=OFF -DENABLE_CPACK=OFF -DENABLE_PACKAGE_CONFIG=OFF -DINSTALL_PKGCONFIG_MODULE=OFF >&2
-  cmake --build "$scratch/sndfile" -j"$jobs" >&2
-  cmake --install "$scratch/sndfile" >&2
 
   echo "== freetype ${version[freetype]}" >&2
   emcmake cmake -S "${src[freetype]}" -B "$scratch/freetype" "${common[@]}" \

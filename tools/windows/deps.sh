@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libraries countup.exe links (SDL2, libjpeg-turbo, libsndfile,
-# FreeType, and googletest for the tests) as static libraries for 64-bit
+# Builds the libraries countup.exe links (SDL2, libjpeg-turbo, FreeType, and
+# googletest for the tests) as static libraries for 64-bit
 # Windows, from Debian's own source packages, into a cache outside any build
 # tree. A prefix is reused as long as the source versions and this script are
 # the same.
@@ -20,13 +20,13 @@ declare -A src ver
 while read -r pkg version dir; do
   src[$pkg]=$dir
   ver[$pkg]=$version
-done < <(bash "$root/tools/debian-source.sh" "$cache/sources" libsdl2 libjpeg-turbo libsndfile freetype)
+done < <(bash "$root/tools/debian-source.sh" "$cache/sources" libsdl2 libjpeg-turbo freetype)
 gtest_version=$(dpkg-query -W -f='${Version}' googletest)
 
 # Raise when the libraries are built another way, so that the cache is rebuilt.
-recipe=1
+recipe=2
 key=$( {
-  for p in libsdl2 libjpeg-turbo libsndfile freetype; do echo "$p ${ver[$p]}"; done
+  for p in libsdl2 libjpeg-turbo freetype; do echo "$p ${ver[$p]}"; done
   echo "googletest $gtest_version"
   x86_64-w64-mingw32-g++-posix -dumpfullversion
   echo "recipe $recipe"
@@ -60,13 +60,15 @@ cmake_lib() {
   log "$name: $((SECONDS - start)) s"
 }
 
+# SDL2 with what countup uses: video, audio, events, timers, threads and the
+# message box. No joysticks, haptics, sensors, battery, OpenGL, Vulkan or
+# Direct3D drawing (the windows are drawn through their surfaces).
 cmake_lib sdl2 "${src[libsdl2]}" \
-  -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_STATIC_PIC=OFF
+  -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_STATIC_PIC=OFF \
+  -DSDL_RENDER=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
+  -DSDL_OPENGL=OFF -DSDL_OPENGLES=OFF -DSDL_VULKAN=OFF -DSDL_RENDER_D3D=OFF
 cmake_lib jpeg "${src[libjpeg-turbo]}" \
   -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DREQUIRE_SIMD=ON
-cmake_lib sndfile "${src[libsndfile]}" \
-  -DENABLE_EXTERNAL_LIBS=OFF -DENABLE_MPEG=OFF -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF \
-  -DBUILD_TESTING=OFF -DENABLE_CPACK=OFF -DENABLE_PACKAGE_CONFIG=ON -DINSTALL_PKGCONFIG_MODULE=ON
 cmake_lib freetype "${src[freetype]}" \
   -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
@@ -74,12 +76,12 @@ cmake_lib googletest /usr/src/googletest -DINSTALL_GTEST=ON -DBUILD_GMOCK=OFF \
   -Dgtest_disable_pthreads=OFF
 
 {
-  for p in libsdl2 libjpeg-turbo libsndfile freetype; do echo "$p ${ver[$p]}"; done
+  for p in libsdl2 libjpeg-turbo freetype; do echo "$p ${ver[$p]}"; done
   echo "googletest $gtest_version"
 } >"$prefix/versions.txt"
 # The terms of the libraries built into countup.exe travel with it.
 mkdir -p "$prefix/share/licences"
-for p in libsdl2 libjpeg-turbo libsndfile freetype; do
+for p in libsdl2 libjpeg-turbo freetype; do
   cp "${src[$p]}/debian/copyright" "$prefix/share/licences/$p-${ver[$p]}.txt"
 done
 touch "$prefix/.complete"
