@@ -38,6 +38,8 @@ std::string OpenFailure(DWORD error) {
         case ERROR_BAD_NETPATH: return "there is no such file";
         case ERROR_ACCESS_DENIED: return "the program may not read it";
         case ERROR_SHARING_VIOLATION: return "another program holds it open";
+        // A name in the devices' space, such as \\.\NUL or a pipe's.
+        case ERROR_BAD_DEV_TYPE: return "it is a device, not a file";
         default: return SystemMessage(error);
     }
 }

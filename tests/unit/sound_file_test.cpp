@@ -206,7 +206,8 @@ TEST_F(SoundFileTest, NoPipeIsOpenedOrWaitedFor) {
     CloseHandle(server);
     const std::string text = reading.get();
     EXPECT_TRUE(answered) << "still waiting after 5 s";
-    EXPECT_NE(text.find("a pipe, not a file"), std::string::npos) << text;
+    // Windows calls it a pipe; Wine, asked for its attributes, a device.
+    EXPECT_NE(text.find(", not a file"), std::string::npos) << text;
     EXPECT_NE(text.find(name), std::string::npos) << text;
 }
 

@@ -23,7 +23,12 @@ cmake --build "$native" -j"$jobs" --target countup_art program_window_tests
 prefix=$(bash tools/windows/deps.sh)
 echo "   Windows libraries: $prefix ($(tr '\n' ' ' <"$prefix/versions.txt"))"
 
-cmake -S . -B "$windows" \
+fresh=()
+if [ -f "$windows/CMakeCache.txt" ] && ! grep -q "^COUNTUP_WINDOWS_PREFIX:[A-Z]*=$prefix$" "$windows/CMakeCache.txt"; then
+  # Libraries of other versions: what was found in the old prefix is looked for anew.
+  fresh=(--fresh)
+fi
+cmake "${fresh[@]}" -S . -B "$windows" \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64.cmake" \
   -DCOUNTUP_WINDOWS_PREFIX="$prefix" \
   -DCMAKE_PREFIX_PATH="$prefix" \

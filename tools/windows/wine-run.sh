@@ -30,7 +30,11 @@ prepare() {
     # A server that stays up between programs, started with no pipe of ours
     # open: a server started by the first program keeps that program's output
     # pipe open, and ctest then waits for it. Nor the lock: it would hold it.
-    wineserver -p60 </dev/null >/dev/null 2>&1 9>&- || true
+    # The same holds for the services Wine's first program starts, so a fresh
+    # server gets a first program of its own.
+    if wineserver -p60 </dev/null >/dev/null 2>&1 9>&-; then
+      wine cmd /c exit </dev/null >/dev/null 2>&1 9>&- || true
+    fi
   ) 9>"$WINEPREFIX.lock"
 }
 
