@@ -36,6 +36,17 @@ int Difference(platform::Color a, platform::Color b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
 
+// The 16-bit samples of a file from byte `skip` on: a cue's (past its header),
+// or what SDL's disk driver wrote.
+std::vector<std::int16_t> Samples(const std::string& path, std::size_t skip) {
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(skip));
+    std::vector<std::int16_t> samples;
+    std::int16_t s = 0;
+    while (in.read(reinterpret_cast<char*>(&s), 2)) samples.push_back(s);
+    return samples;
+}
+
 // A path of ours as the program under test names it: under Wine the Linux
 // folders are drive Z:.
 std::string ForProgram(const std::string& path) { return UnderWine() ? "Z:" + path : path; }
@@ -299,16 +310,8 @@ TEST_F(ExerciseProgramTest, TheRightCueSendsTheSoundFileToTheDevice) {
     ClickAt(MiddleOf(menu_layout::kExit));
     ASSERT_TRUE(WaitExit(5000).has_value());
 
-    auto read = [](const std::string& path, std::size_t skip) {
-        std::ifstream in(path, std::ios::binary);
-        in.seekg(static_cast<std::streamoff>(skip));
-        std::vector<std::int16_t> samples;
-        std::int16_t s = 0;
-        while (in.read(reinterpret_cast<char*>(&s), 2)) samples.push_back(s);
-        return samples;
-    };
-    const std::vector<std::int16_t> cue = read((SoundFolder() / "0.wav").string(), 44);
-    const std::vector<std::int16_t> heard = read(out, 0);
+    const std::vector<std::int16_t> cue = Samples((SoundFolder() / "0.wav").string(), 44);
+    const std::vector<std::int16_t> heard = Samples(out, 0);
     std::remove(out.c_str());
     // The device plays silence until the cue starts.
     auto start = std::find_if(heard.begin(), heard.end(), [](std::int16_t v) { return v != 0; });
@@ -344,16 +347,8 @@ TEST_F(ExerciseProgramTest, PressesMadeDuringACueCountByTheirOwnTimes) {
     ClickAt(MiddleOf(menu_layout::kExit));
     ASSERT_TRUE(WaitExit(5000).has_value());
 
-    auto read = [](const std::string& path, std::size_t skip) {
-        std::ifstream in(path, std::ios::binary);
-        in.seekg(static_cast<std::streamoff>(skip));
-        std::vector<std::int16_t> samples;
-        std::int16_t s = 0;
-        while (in.read(reinterpret_cast<char*>(&s), 2)) samples.push_back(s);
-        return samples;
-    };
-    const std::vector<std::int16_t> cue = read(std::string(COUNTUP_SOUND_DIR) + "/1.wav", 44);
-    const std::vector<std::int16_t> heard = read(out, 0);
+    const std::vector<std::int16_t> cue = Samples((SoundFolder() / "1.wav").string(), 44);
+    const std::vector<std::int16_t> heard = Samples(out, 0);
     std::remove(out.c_str());
     const auto first = std::find_if(cue.begin(), cue.end(), [](std::int16_t v) { return v != 0; });
     ASSERT_GE(cue.end() - first, 512);
