@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/sdl/window_system.h"
+
 struct SDL_Window;
 struct SDL_SysWMmsg;
 
@@ -20,38 +22,15 @@ void WatchMessages();
 // nothing to state again before a showing.
 inline void SetStateForMapping(SDL_Window*, bool, bool) {}
 
-struct FrameExtents {
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-};
+using window_system::Exposure;
+using window_system::FrameExtents;
+using window_system::PointerEvent;
 
 // The frame Windows gives the window; known as soon as it exists.
 FrameExtents ExpectedFrame(SDL_Window* window);
 
-// A pointer message with the time the system stamped on it when it happened.
-struct PointerEvent {
-    enum class Type { Press, Release, Motion };
-    Type type = Type::Motion;
-    std::uintptr_t window = 0;  // the HWND the message was sent to
-    unsigned button = 0;        // for presses and releases: 1 left, 2 middle, 3 right
-    std::uint32_t time_ms = 0;  // the system's clock; wraps after 49 days
-    int x_root = 0;             // screen coordinates
-    int y_root = 0;
-};
-
-// The pointer event carried by a window-system message, if it is one.
+// The pointer event, with the time Windows stamped on it, carried by a window-system message, if it is one.
 std::optional<PointerEvent> PointerOf(const SDL_SysWMmsg& message);
-
-// The part of a window that Windows asked to be painted again.
-struct Exposure {
-    std::uintptr_t window = 0;  // the HWND
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
 
 // The region of a WM_PAINT message, if it is one and it names a region.
 std::optional<Exposure> ExposureOf(const SDL_SysWMmsg& message);
