@@ -14,16 +14,23 @@ function(countup_embed target)
   foreach(path IN LISTS E_FILES)
     get_filename_component(name "${path}" NAME)
     set(sym "countup_embed_${target}_${i}")
+    set(hidden ".hidden ${sym}\\n.hidden ${sym}_end\\n")
     if(EMSCRIPTEN)
       # WebAssembly objects want every data symbol in a section of its own, with a size.
       set(section ".section .rodata.${sym},\\\"\\\",@")
       set(sizes ".size ${sym}, ${sym}_end - ${sym}\\n.size ${sym}_end, 1\\n")
+    elseif(WIN32)
+      # PE/COFF knows neither .hidden nor .previous: the bytes go to the
+      # read-only data section and the assembler returns to the code section.
+      set(section ".section .rdata,\\\"dr\\\"")
+      set(hidden "")
+      set(sizes ".text\\n")
     else()
       set(section ".section .rodata")
       set(sizes ".previous\\n")
     endif()
     string(APPEND body
-      "__asm__(\"${section}\\n.globl ${sym}\\n.hidden ${sym}\\n.globl ${sym}_end\\n.hidden ${sym}_end\\n.balign 16\\n${sym}:\\n.incbin \\\"${path}\\\"\\n${sym}_end:\\n.byte 0\\n${sizes}\");\n"
+      "__asm__(\"${section}\\n.globl ${sym}\\n.globl ${sym}_end\\n${hidden}.balign 16\\n${sym}:\\n.incbin \\\"${path}\\\"\\n${sym}_end:\\n.byte 0\\n${sizes}\");\n"
       "extern \"C\" const std::uint8_t ${sym}[];\nextern \"C\" const std::uint8_t ${sym}_end[];\n")
     string(APPEND table "    {\"${name}\", ${sym}, ${sym}_end},\n")
     math(EXPR i "${i} + 1")

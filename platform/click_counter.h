@@ -28,14 +28,20 @@ public:
     static constexpr std::uint32_t kIntervalMs = 500;
     static constexpr int kSlop = 4;
 
+    ClickCounter() = default;
+    // A window system whose user sets the spacing and the wander has its own.
+    ClickCounter(std::uint32_t interval_ms, int slop) : interval_ms_(interval_ms), slop_(slop) {}
+
     // The count of `press`, which comes after every press counted so far.
     int Count(const Press& press);
     // Whether `press` would carry on the run of quick presses before it.
     bool Continues(const Press& press) const;
     // The first time at which a press no longer carries on the run.
-    std::uint32_t FreshFrom() const { return last_.time_ms + kIntervalMs + 1; }
+    std::uint32_t FreshFrom() const { return last_.time_ms + interval_ms_ + 1; }
 
 private:
+    std::uint32_t interval_ms_ = kIntervalMs;
+    int slop_ = kSlop;
     int count_ = 0;
     Press last_{};
 };

@@ -8,7 +8,10 @@
 #                             screenshots in build/screenshots/
 #   bash tools/dev.sh test    setup, then build and run every test twice: in build/
 #                             and with the sanitizers in build-asan/; then the
-#                             browser build and its tests in build-web/
+#                             browser build and its tests in build-web/, then
+#                             the Windows build's tests under Wine
+#   bash tools/dev.sh windows setup, then cross-build countup.exe and its zip in
+#                             build-windows/ (tools/windows/)
 #   bash tools/dev.sh deb     setup, then build the Debian package into build-deb/
 #                             and check it with lintian, appstreamcli and
 #                             desktop-file-validate
@@ -34,13 +37,22 @@ packages=(
   debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils
 )
 
+# The Windows cross build and Wine, for tools/windows/.
+windows_packages=(
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+  wine wine64 nasm dpkg-dev
+)
+
 jobs=2
 
 say() { printf '\n== %s\n' "$*"; }
 
-setup() {
+setup() { install_missing "${packages[@]}"; }
+
+# install_missing <package>...: installs those that are not installed yet.
+install_missing() {
   local missing=() p
-  for p in "${packages[@]}"; do
+  for p in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$p")
     fi
@@ -71,7 +83,7 @@ build() { configure_and_build "$build_dir"; }
 
 # ------------------------------------------------------------------ the run demo
 
-shots="$root/$build_dir/screenshots"
+shots=${COUNTUP_SHOTS:-$root/$build_dir/screenshots}
 program_pid=""
 window_origin_x=0
 window_origin_y=0
@@ -190,8 +202,15 @@ demo_session() {
   set +e
   rm -rf "$shots"
   mkdir -p "$shots"
+  # The Windows build plays countup.exe through Wine's launcher; Wine's first
+  # program in a session starts its desktop too, which a warm-up takes care of.
+  local program=${COUNTUP_DEMO_PROGRAM:-$root/$build_dir/countup} launcher=()
+  if [ -n "${COUNTUP_DEMO_LAUNCHER:-}" ]; then
+    launcher=("$COUNTUP_DEMO_LAUNCHER")
+    "$COUNTUP_DEMO_LAUNCHER" cmd /c exit >/dev/null 2>&1 || true
+  fi
   # No sound card here; the cues still last their second.
-  SDL_AUDIODRIVER=dummy "$root/$build_dir/countup" &
+  SDL_AUDIODRIVER=dummy "${launcher[@]}" "$program" &
   program_pid=$!
   local window
   window=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$program_pid" --name '.' 2>/dev/null | head -n1 || true)
@@ -268,6 +287,36 @@ web_test() {
   bash tools/web/build.sh "$build_dir" "$web_dir" || return 1
   (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund) || return 1
   run_ctest "$web_dir" "$log"
+}
+
+# ------------------------------------------------------------------ Windows
+
+windows_dir="$build_dir-windows"
+
+windows() {
+  setup
+  install_missing "${windows_packages[@]}"
+  bash "$root/tools/windows/build.sh" "$build_dir" "$windows_dir"
+  say "no display: showing countup.exe under Wine on a private X server"
+  local wine_run="$root/tools/windows/wine-run.sh"
+  "$wine_run" --stop
+  COUNTUP_DEMO_PROGRAM="$root/$windows_dir/countup.exe" COUNTUP_DEMO_LAUNCHER="$wine_run" \
+    COUNTUP_SHOTS="$root/$windows_dir/screenshots" \
+    "$root/tools/xvfb-session.sh" --wm -- "$root/tools/dev.sh" demo-session || true
+  "$wine_run" --stop
+  echo
+  echo "Screenshots of the run are in $root/$windows_dir/screenshots."
+  echo "The Windows zip is $root/$windows_dir/$(cd "$windows_dir" && ls countup-*-windows-x64.zip)"
+}
+
+# windows_tests <log>: the Windows build's suites under Wine (label windows).
+windows_tests() {
+  local log=$1
+  say "building and testing for Windows in $windows_dir"
+  install_missing "${windows_packages[@]}"
+  bash "$root/tools/windows/build.sh" "$build_dir" "$windows_dir" || return 1
+  bash "$root/tools/windows/wine-run.sh" --prepare
+  run_ctest "$windows_dir" "$log" -L windows
 }
 
 # ------------------------------------------------------------------ tests
@@ -354,17 +403,18 @@ test_all() {
   # test the program's behaviour and X timing, and the sanitizers would only make
   # them slower (the session's heap check is off under them).
   if [ $asan -eq 0 ]; then run_ctest "$build_dir-asan" "$logs/asan" -LE 'soak|slow' || asan=1; fi
-  local browser=0
+  local browser=0 win=0
   if [ $plain -eq 0 ]; then web_test "$logs/web" || browser=1; else browser=1; fi
+  if [ $plain -eq 0 ]; then windows_tests "$logs/windows" || win=1; else win=1; fi
 
   if [ $style -eq 0 ]; then
     say "format and clang-tidy: clean"
   else
     say "format or clang-tidy: FAILED (see above)"
   fi
-  say "summary: $build_dir/, $build_dir-asan/, then $web_dir/"
+  say "summary: $build_dir/, $build_dir-asan/, $web_dir/, then $windows_dir/"
   local log
-  for log in "$logs/build" "$logs/asan" "$logs/web"; do
+  for log in "$logs/build" "$logs/asan" "$logs/web" "$logs/windows"; do
     if [ -f "$log" ] && grep -q 'tests passed' "$log"; then
       grep 'tests passed' "$log" | tail -n1
     else
@@ -372,7 +422,7 @@ test_all() {
     fi
   done
   rm -rf "$logs"
-  [ $plain -eq 0 ] && [ $asan -eq 0 ] && [ $style -eq 0 ] && [ $browser -eq 0 ]
+  [ $plain -eq 0 ] && [ $asan -eq 0 ] && [ $style -eq 0 ] && [ $browser -eq 0 ] && [ $win -eq 0 ]
 }
 
 # ------------------------------------------------------------------ the package
@@ -456,11 +506,12 @@ case "${1:-}" in
   build) setup; build ;;
   run) run ;;
   test) test_all ;;
+  windows) windows ;;
   deb) package ;;
   web) web ;;
   demo-session) demo_session ;;  # used by run, inside its X server
   *)
-    echo "usage: bash tools/dev.sh setup|build|run|test|deb|web" >&2
+    echo "usage: bash tools/dev.sh setup|build|run|test|windows|deb|web" >&2
     exit 2
     ;;
 esac

@@ -1,7 +1,9 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <SDL.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -15,11 +17,13 @@
 #include <string>
 
 #include "platform/error.h"
-#include "platform/sdl/box_process.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_input.h"
+#ifndef _WIN32
+#include "platform/sdl/box_process.h"
 #include "platform/sdl/x11_painter.h"
 #include "platform/sdl/x11_window.h"
+#endif
 
 namespace platform {
 
@@ -60,9 +64,21 @@ public:
         // The click that activates a window is a click like any other; SDL would
         // drop it when the window manager's focus change comes just before it.
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+#ifdef _WIN32
+        // The screens are pictures of fixed size with places to click at fixed
+        // pixels. On a display set to 150 % or 200 % Windows stretches a program
+        // that does not claim to scale itself, so the screens come out the size
+        // every other program has there, not a small box a child must peer at.
+        SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "unaware");
+        SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "0");
+#else
         x11::KeepLateWakeUpsHarmless();
         x11::PreferTheScreensVisual();
+#endif
         if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error(SdlReason("Cannot start SDL"));
+#ifdef _WIN32
+        native::WatchMessages();
+#endif
         alive_ = true;
     }
     ~SdlSession() {
@@ -90,12 +106,14 @@ struct NativeWindow {
     int border_top = 0;
     int border_right = 0;
     int border_bottom = 0;
+#ifndef _WIN32
     // Draws on the window straight from the layer's pixels: on an X screen of
     // 24-bit colour, whose pixels are the layer's own, so that no window surface
     // holds a second copy of them; and wherever SDL has no window surface for the
     // screen's colour format.
     std::unique_ptr<x11::Painter> painter;
     bool painter_chosen = false;
+#endif
 };
 
 class SdlBackend final : public Backend, private WindowDirectory {
@@ -117,7 +135,13 @@ public:
 
     WaitResult WaitEvent(Event& out, std::optional<std::int64_t> deadline_ms) override;
     std::int64_t NowMs() override { return static_cast<std::int64_t>(SDL_GetTicks64()); }
-    void Sleep(int ms) override { SDL_Delay(static_cast<Uint32>(std::max(ms, 0))); }
+    void Sleep(int ms) override {
+#ifdef _WIN32
+        native::Pause(ms);
+#else
+        SDL_Delay(static_cast<Uint32>(std::max(ms, 0)));
+#endif
+    }
 
     void ShowMessage(WindowHandle parent, const std::string& title, const std::string& text) override;
     std::string ProgramPath() override;
@@ -131,10 +155,12 @@ private:
 
     NativeWindow& Find(WindowHandle window);
     WindowHandle HandleOfSdl(Uint32 sdl_id) const override;
-    WindowHandle HandleOfX(unsigned long x_window) const override;
+    WindowHandle HandleOfX(std::uintptr_t x_window) const override;
     std::optional<Point> Origin(WindowHandle window) const override;
     void FitFrame(NativeWindow& w, std::optional<Point> place);
+#ifndef _WIN32
     static void PresentDirect(NativeWindow& w, const Bitmap& pixels, const Rect& area);
+#endif
     static void ResizeToOuter(NativeWindow& w);
 
     std::map<WindowHandle, NativeWindow> windows_;
@@ -175,9 +201,9 @@ WindowHandle SdlBackend::HandleOfSdl(Uint32 sdl_id) const {
     return kNoWindow;
 }
 
-WindowHandle SdlBackend::HandleOfX(unsigned long x_window) const {
+WindowHandle SdlBackend::HandleOfX(std::uintptr_t x_window) const {
     for (const auto& [handle, w] : windows_) {
-        if (x11::XWindowOf(w.sdl) == x_window) return handle;
+        if (native::XWindowOf(w.sdl) == x_window) return handle;
     }
     return kNoWindow;
 }
@@ -220,10 +246,10 @@ void SdlBackend::ShowWindow(WindowHandle window, std::optional<Point> place) {
     if ((SDL_GetWindowFlags(w.sdl) & SDL_WINDOW_SHOWN) == 0) {
         // openbox forgets "above" and "skip task bar" when a window is hidden,
         // although SDL still reports them, so they are stated again each time.
-        x11::SetStateForMapping(w.sdl, w.options.on_top, !w.options.taskbar);
+        native::SetStateForMapping(w.sdl, w.options.on_top, !w.options.taskbar);
         if (!w.shown_once && w.options.framed) {
             // Sized before it is mapped, the window never shows at a wrong size.
-            const x11::FrameExtents frame = x11::ExpectedFrame(w.sdl);
+            const native::FrameExtents frame = native::ExpectedFrame(w.sdl);
             w.border_left = frame.left;
             w.border_right = frame.right;
             w.border_top = frame.top;
@@ -310,6 +336,11 @@ void SdlBackend::SetIcon(WindowHandle window, const Bitmap& icon) {
 
 void SdlBackend::Present(WindowHandle window, const Bitmap& pixels, const Rect& area) {
     NativeWindow& w = Find(window);
+#ifdef _WIN32
+    // Windows gives every window a surface of the screen's format.
+    SDL_Surface* surface = SDL_GetWindowSurface(w.sdl);
+    if (surface == nullptr) throw Error(SdlReason("Cannot draw the window"));
+#else
     if (!w.painter_chosen) {
         w.painter_chosen = true;
         if (SDL_GetWindowPixelFormat(w.sdl) == SDL_PIXELFORMAT_RGB888) {
@@ -328,6 +359,7 @@ void SdlBackend::Present(WindowHandle window, const Bitmap& pixels, const Rect& 
         PresentDirect(w, pixels, area);
         return;
     }
+#endif
     const Rect surface_bounds{0, 0, surface->w, surface->h};
     SDL_Rect rects[3];
     int count = 0;
@@ -355,6 +387,7 @@ void SdlBackend::Present(WindowHandle window, const Bitmap& pixels, const Rect& 
     if (count > 0) SDL_UpdateWindowSurfaceRects(w.sdl, rects, count);
 }
 
+#ifndef _WIN32
 void SdlBackend::PresentDirect(NativeWindow& w, const Bitmap& pixels, const Rect& area) {
     int width = 0;
     int height = 0;
@@ -364,6 +397,7 @@ void SdlBackend::PresentDirect(NativeWindow& w, const Bitmap& pixels, const Rect
     if (height > pixels.Height())
         w.painter->Fill(Rect{0, pixels.Height(), std::min(width, pixels.Width()), height}, kButtonFace);
 }
+#endif
 
 void SdlBackend::SetHandCursor(bool hand) {
     if (hand == hand_shown_) return;
@@ -402,9 +436,15 @@ WaitResult SdlBackend::WaitEvent(Event& out, std::optional<std::int64_t> deadlin
 // takes the box down with it, and then the box counts as shown: the program is
 // on its way out and the text is no longer anyone's business.
 bool ShowBox(SDL_Window* owner, const std::string& title, const std::string& text) {
+#ifdef _WIN32
+    // Windows draws the box in the program's own process, which takes it down
+    // however it ends.
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), owner) == 0;
+#else
     const BoxProcessScope scope;
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), owner) == 0 ||
            scope.Interrupted();
+#endif
 }
 
 void SdlBackend::ShowMessage(WindowHandle parent, const std::string& title, const std::string& text) {
@@ -436,6 +476,9 @@ void SdlBackend::ShowMessage(WindowHandle parent, const std::string& title, cons
 }
 
 std::string SdlBackend::ProgramPath() {
+#ifdef _WIN32
+    return native::ProgramPath();
+#else
     std::string path(PATH_MAX, '\0');
     const ssize_t n = readlink("/proc/self/exe", path.data(), path.size());
     if (n > 0 && static_cast<std::size_t>(n) < path.size()) {
@@ -447,6 +490,7 @@ std::string SdlBackend::ProgramPath() {
     std::string folder = base != nullptr ? base : "./";
     SDL_free(base);
     return folder + program_invocation_short_name;
+#endif
 }
 
 }  // namespace

@@ -77,13 +77,21 @@ void SdlInput::Forget(WindowHandle window) {
     std::erase_if(pending_, [window](const Event& e) { return e.window == window; });
 }
 
+SdlInput::SdlInput(const WindowDirectory& windows) : windows_(windows) {
+#ifdef _WIN32
+    // Windows lets the user set the double-click spacing and area.
+    const native::DoubleClickLimits limits = native::DoubleClick();
+    click_counter_ = ClickCounter(limits.time_ms, limits.slop);
+#endif
+}
+
 void SdlInput::ForgetPointer() {
     x_pointer_.reset();
     left_press_window_ = kNoWindow;
 }
 
 void SdlInput::NoteExposure(const SDL_SysWMmsg& message) {
-    const std::optional<x11::Exposure> exposure = x11::ExposureOf(message);
+    const std::optional<native::Exposure> exposure = native::ExposureOf(message);
     if (!exposure) return;
     const WindowHandle handle = windows_.HandleOfX(exposure->window);
     if (handle == kNoWindow) return;
@@ -139,8 +147,8 @@ void SdlInput::TranslateSystemEvent(const SDL_SysWMmsg* message) {
         return;
     }
     NoteExposure(*message);
-    x_pointer_ = x11::PointerOf(*message);
-    if (!x_pointer_ || x_pointer_->type != x11::PointerEvent::Type::Press) return;
+    x_pointer_ = native::PointerOf(*message);
+    if (!x_pointer_ || x_pointer_->type != native::PointerEvent::Type::Press) return;
     static constexpr MouseButton kXButtons[] = {MouseButton::Left, MouseButton::Middle, MouseButton::Right};
     if (x_pointer_->button < 1 || x_pointer_->button > 3) return;
     const Press press{windows_.HandleOfX(x_pointer_->window), kXButtons[x_pointer_->button - 1],
@@ -187,7 +195,7 @@ void SdlInput::TranslateButton(const SDL_MouseButtonEvent& b) {
     if (down) {
         // A press that did not come from the X server keeps SDL's own count.
         const bool from_x =
-            x_pointer_ && x_pointer_->type == x11::PointerEvent::Type::Press && x_pointer_->button == b.button;
+            x_pointer_ && x_pointer_->type == native::PointerEvent::Type::Press && x_pointer_->button == b.button;
         ev.clicks = from_x ? x_press_clicks_ : std::max<int>(b.clicks, 1);
     }
     pending_.push_back(ev);

@@ -6,21 +6,34 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <optional>
 
 #include "platform/backend.h"
 #include "platform/click_counter.h"
+#ifdef _WIN32
+#include "platform/sdl/win32_window.h"
+#else
 #include "platform/sdl/x11_window.h"
+#endif
 
 namespace platform {
+
+// The window system's own events, which correct SDL's: X11's, or on Windows
+// the messages SDL takes from the queue, with the same names.
+#ifdef _WIN32
+namespace native = win32;
+#else
+namespace native = x11;
+#endif
 
 // What the translation needs to know of the backend's windows.
 class WindowDirectory {
 public:
     virtual WindowHandle HandleOfSdl(Uint32 sdl_id) const = 0;
-    virtual WindowHandle HandleOfX(unsigned long x_window) const = 0;
+    virtual WindowHandle HandleOfX(std::uintptr_t x_window) const = 0;
     // The window's client origin on the screen; nothing for an unknown window.
     virtual std::optional<Point> Origin(WindowHandle window) const = 0;
 
@@ -30,7 +43,7 @@ protected:
 
 class SdlInput {
 public:
-    explicit SdlInput(const WindowDirectory& windows) : windows_(windows) {}
+    explicit SdlInput(const WindowDirectory& windows);
 
     // Queues what `e` means to the layer, if anything.
     void Translate(const SDL_Event& e);
@@ -57,7 +70,7 @@ private:
     std::deque<Event> pending_;
     ClickCounter click_counter_;
     // The X pointer event whose SDL events come next, and the count if it is a press.
-    std::optional<x11::PointerEvent> x_pointer_;
+    std::optional<native::PointerEvent> x_pointer_;
     int x_press_clicks_ = 1;
     // The parts of each window the X server asked to draw since its last Expose event.
     std::map<WindowHandle, Rect> exposed_;

@@ -218,7 +218,8 @@ TEST_P(SoundFaultTest, EachCuePlaysItsSecondOrReportsOnceAndTheExerciseGoesOn) {
     } else {
         ASSERT_EQ(backend.Messages().size(), 3u);  // one for each number completed
         // Two sentences a parent can act on: which file, why, and that nothing else is lost.
-        const std::string opening = "The sound file " + (folder / "sound" / "0.wav").string() + " cannot be played: ";
+        const std::string opening =
+            "The sound file " + (folder / "sound" / "0.wav").generic_string() + " cannot be played: ";
         const std::string closing = ". The exercise goes on without it.";
         for (const auto& m : backend.Messages()) {
             EXPECT_EQ(m.text.rfind(opening, 0), 0u) << m.text;
@@ -254,7 +255,7 @@ TEST_F(ExerciseTest, WithoutASoundDeviceEveryCueSaysSoAndTheExerciseGoesOn) {
     EXPECT_EQ(Stage, 5);
     ASSERT_EQ(backend.Messages().size(), 3u);
     EXPECT_EQ(backend.Messages()[0].text,
-              "The sound file " + (folder / "sound" / "0.wav").string() +
+              "The sound file " + (folder / "sound" / "0.wav").generic_string() +
                   " cannot be played: the computer's sound output could not be opened (are speakers or headphones "
                   "connected?). The exercise goes on without it.");
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 
 #include "menu/mainUnit.h"
@@ -23,7 +24,7 @@ int ScriptedRandom::Draw(int n) {
 
 void WriteWav(const std::filesystem::path& path, int frames, int pitch_hz) {
     test_wav::Write(path, kRate, 1, static_cast<std::uint32_t>(frames), [pitch_hz](std::uint32_t i) {
-        return static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * pitch_hz * i / kRate));
+        return static_cast<std::int16_t>(8000 * std::sin(2 * std::numbers::pi * pitch_hz * i / kRate));
     });
 }
 
@@ -34,7 +35,8 @@ void ExerciseTest::SetUp() {
     std::filesystem::create_directories(folder / "sound");
     WriteWav(folder / "sound" / "0.wav", kRightFrames, 880);
     WriteWav(folder / "sound" / "1.wav", kWrongFrames, 220);
-    backend.SetProgramPath((folder / "countup").string());
+    // As the real backends give it, with / between folders on every system.
+    backend.SetProgramPath((folder / "countup").generic_string());
     ProgramTest::SetUp();
 }
 

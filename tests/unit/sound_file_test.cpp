@@ -1,11 +1,15 @@
 #include "platform/sound_file.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -128,6 +132,22 @@ TEST_F(SoundFileTest, DataCutShortReadsWhatIsThere) {
     EXPECT_EQ(clip.samples, samples);
 }
 
+// Paths come in UTF-8; a folder named with spaces and letters outside ASCII
+// (and outside Windows' ANSI code page) must still be found.
+TEST_F(SoundFileTest, ReadsFromAFolderNamedWithSpacesAndLettersOutsideAscii) {
+    const std::u8string name = u8"Zählen ü Счёт";
+    const fs::path folder = folder_ / name / "sound";
+    fs::create_directories(folder);
+    const std::vector<std::int16_t> samples = Ramp(100, 7);
+    const Bytes bytes = Wav(8000, 1, samples);
+    std::ofstream(folder / "0.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    const std::u8string path = (folder / "0.wav").u8string();
+    EXPECT_EQ(ReadSoundClip(std::string(path.begin(), path.end()), 1000).samples, samples);
+    const std::u8string missing = (folder / "1.wav").u8string();
+    EXPECT_THROW(ReadSoundClip(std::string(missing.begin(), missing.end()), 1000), platform::Error);
+}
+
 TEST_F(SoundFileTest, FailuresNameTheFileAndTheReason) {
     const Bytes valid = Wav(8000, 1, Ramp(100));
     fs::create_directory(folder_ / "sound");
@@ -143,7 +163,12 @@ TEST_F(SoundFileTest, FailuresNameTheFileAndTheReason) {
         {"text file", Write("text.wav", Bytes{'h', 'e', 'l', 'l', 'o', '\n'}), "not a WAV sound file"},
         {"header cut short", Write("header.wav", Bytes(valid.begin(), valid.begin() + 40)), "data"},
         {"no frames", Write("silent.wav", Wav(8000, 1, {})), "holds no sound"},
+#ifdef _WIN32
+        {"device", "\\\\.\\NUL", "a device, not a file"},
+        {"name not in UTF-8", (folder_ / "sound").string() + "\\\xff.wav", "not UTF-8"},
+#else
         {"device", "/dev/zero", "a device, not a file"},
+#endif
     };
     for (const auto& c : cases) {
         try {
@@ -159,6 +184,35 @@ TEST_F(SoundFileTest, FailuresNameTheFileAndTheReason) {
 
 }  // namespace
 
+#ifdef _WIN32
+namespace {
+
+// A named pipe nobody writes to: refused in words at once, never waited for.
+TEST_F(SoundFileTest, NoPipeIsOpenedOrWaitedFor) {
+    const std::string name = "\\\\.\\pipe\\countup-sound-test-" + std::to_string(GetCurrentProcessId());
+    HANDLE server =
+        CreateNamedPipeA(name.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE);
+    auto reading = std::async(std::launch::async, [name]() -> std::string {
+        try {
+            ReadSoundClip(name, 1000);
+            return "read";
+        } catch (const platform::Error& e) {
+            return e.what();
+        }
+    });
+    const bool answered = reading.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    // A reader left waiting is let go by the pipe's end.
+    CloseHandle(server);
+    const std::string text = reading.get();
+    EXPECT_TRUE(answered) << "still waiting after 5 s";
+    // Windows calls it a pipe; Wine, asked for its attributes, a device.
+    EXPECT_NE(text.find(", not a file"), std::string::npos) << text;
+    EXPECT_NE(text.find(name), std::string::npos) << text;
+}
+
+}  // namespace
+#else
 namespace {
 
 // The reading of a file that may never end, on a thread of its own: the error
@@ -211,6 +265,11 @@ TEST_F(SoundFileTest, NoSpecialFileIsOpenedOrWaitedFor) {
     }
     ::close(sock);
 }
+
+}  // namespace
+#endif
+
+namespace {
 
 // The limits of a cue's format, at their edges and far beyond them: a file
 // outside them is refused in words before any sample is read, one inside them

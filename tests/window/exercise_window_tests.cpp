@@ -36,6 +36,21 @@ int Difference(platform::Color a, platform::Color b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
 
+// The 16-bit samples of a file from byte `skip` on: a cue's (past its header),
+// or what SDL's disk driver wrote.
+std::vector<std::int16_t> Samples(const std::string& path, std::size_t skip) {
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(skip));
+    std::vector<std::int16_t> samples;
+    std::int16_t s = 0;
+    while (in.read(reinterpret_cast<char*>(&s), 2)) samples.push_back(s);
+    return samples;
+}
+
+// A path of ours as the program under test names it: under Wine the Linux
+// folders are drive Z:.
+std::string ForProgram(const std::string& path) { return UnderWine() ? "Z:" + path : path; }
+
 class ExerciseProgramTest : public RealProgramTest {
 protected:
     void SetUp() override {
@@ -285,7 +300,7 @@ TEST_F(ExerciseProgramTest, AMessageBoxClosingOverTheProblemTakesNothingAway) {
 // samples, unchanged, once the first number is typed.
 TEST_F(ExerciseProgramTest, TheRightCueSendsTheSoundFileToTheDevice) {
     const std::string out = TempPath("cue.raw");
-    StartWithSound({"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + out});
+    StartWithSound({"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + ForProgram(out)});
     Play();
     ReadProblem();
     ASSERT_GE(a_, 1);
@@ -295,16 +310,8 @@ TEST_F(ExerciseProgramTest, TheRightCueSendsTheSoundFileToTheDevice) {
     ClickAt(MiddleOf(menu_layout::kExit));
     ASSERT_TRUE(WaitExit(5000).has_value());
 
-    auto read = [](const std::string& path, std::size_t skip) {
-        std::ifstream in(path, std::ios::binary);
-        in.seekg(static_cast<std::streamoff>(skip));
-        std::vector<std::int16_t> samples;
-        std::int16_t s = 0;
-        while (in.read(reinterpret_cast<char*>(&s), 2)) samples.push_back(s);
-        return samples;
-    };
-    const std::vector<std::int16_t> cue = read((SoundFolder() / "0.wav").string(), 44);
-    const std::vector<std::int16_t> heard = read(out, 0);
+    const std::vector<std::int16_t> cue = Samples((SoundFolder() / "0.wav").string(), 44);
+    const std::vector<std::int16_t> heard = Samples(out, 0);
     std::remove(out.c_str());
     // The device plays silence until the cue starts.
     auto start = std::find_if(heard.begin(), heard.end(), [](std::int16_t v) { return v != 0; });
@@ -313,6 +320,43 @@ TEST_F(ExerciseProgramTest, TheRightCueSendsTheSoundFileToTheDevice) {
     const std::size_t length = static_cast<std::size_t>(cue.end() - first);
     ASSERT_GE(static_cast<std::size_t>(heard.end() - start), length);
     EXPECT_TRUE(std::equal(first, cue.end(), start)) << "the device got other samples than the file holds";
+}
+
+// Presses made while a cue holds the program count by when they were made, not
+// by when the program gets to them: two presses 800 ms apart are two digits,
+// a quick pair is one digit and its double click. Every digit here is a wrong
+// 0, so the wrong cues the device plays count the digits entered.
+TEST_F(ExerciseProgramTest, PressesMadeDuringACueCountByTheirOwnTimes) {
+    const std::string out = TempPath("cues.raw");
+    StartWithSound({"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + ForProgram(out)});
+    Play();
+    ReadProblem();
+    ASSERT_GE(a_, 1);
+
+    // Each pair is pressed a little aside of the press before it, inside the
+    // same button, so that its first press cannot make a double click with that.
+    Digit(0);  // its cue holds the program for a second
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(Xdo("mousemove_relative 8 0 click 1 sleep 0.8 click 1"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(3500));  // both cues they bring
+    Digit(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(Xdo("mousemove_relative 8 0 click --repeat 2 --delay 80 1"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    ClickAt(MiddleOf(layout::kClose));
+    ClickAt(MiddleOf(menu_layout::kExit));
+    ASSERT_TRUE(WaitExit(5000).has_value());
+
+    const std::vector<std::int16_t> cue = Samples((SoundFolder() / "1.wav").string(), 44);
+    const std::vector<std::int16_t> heard = Samples(out, 0);
+    std::remove(out.c_str());
+    const auto first = std::find_if(cue.begin(), cue.end(), [](std::int16_t v) { return v != 0; });
+    ASSERT_GE(cue.end() - first, 512);
+    int cues = 0;
+    for (auto at = heard.begin(); (at = std::search(at, heard.end(), first, first + 512)) != heard.end(); at += 512)
+        ++cues;
+    // 1 + 2 (the slow pair) + 1 + 1 (the quick pair's first press).
+    EXPECT_EQ(cues, 5) << "4: the slow pair was taken for a double click; 6: the quick pair for two clicks";
 }
 
 }  // namespace

@@ -132,6 +132,9 @@ struct SignalCase {
 class SignalTest : public FaultProgramTest, public ::testing::WithParamInterface<SignalCase> {};
 
 TEST_P(SignalTest, EndsTheProgramAndTheBoxAlike) {
+    // Windows sends a program no POSIX signals, and draws its boxes in the
+    // program's own process; under Wine a signal reaches Wine, not countup.
+    if (UnderWine()) GTEST_SKIP() << "signals are the Linux build's";
     const SignalCase& c = GetParam();
     Start("countup");  // no sound folder: every cue brings a box
     ASSERT_EQ(MenuShows(ExpectedMenu(1)), "");

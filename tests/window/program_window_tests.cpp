@@ -46,10 +46,14 @@ TEST_F(MenuProgramTest, PlayWithSubtractionShowsFormminusCentredAndEmpty) {
     const std::optional<Geometry> g = WindowGeometry(minus_id_);
     ASSERT_TRUE(g.has_value());
     // Its size and place count its frame, which only a window manager draws.
-    const Extents frame = FrameExtents(minus_id_);
-    const Size outer{g->size.width + frame.left + frame.right, g->size.height + frame.top + frame.bottom};
-    EXPECT_EQ(outer, (Size{544, 375}));
-    EXPECT_EQ((Point{g->place.x - frame.left, g->place.y - frame.top}), platform::CentredPlace(screen_, outer));
+    // Under Wine the X window manager draws it, while Windows' calls report
+    // Wine's own frame, so only a real Windows can check the Windows build here.
+    if (!UnderWine()) {
+        const Extents frame = FrameExtents(minus_id_);
+        const Size outer{g->size.width + frame.left + frame.right, g->size.height + frame.top + frame.bottom};
+        EXPECT_EQ(outer, (Size{544, 375}));
+        EXPECT_EQ((Point{g->place.x - frame.left, g->place.y - frame.top}), platform::CentredPlace(screen_, outer));
+    }
 
     const Shot shot = ScreenShot();
     for (int y = 0; y < g->size.height; y += 7)

@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include "assets/library_file.h"
@@ -22,6 +25,15 @@ namespace fs = std::filesystem;
 using platform::Point;
 using platform::Rect;
 using platform::Size;
+
+namespace {
+
+const char* WindowsProgram() { return std::getenv("COUNTUP_WINDOWS_PROGRAM"); }
+const char* WindowsLauncher() { return std::getenv("COUNTUP_WINDOWS_LAUNCHER"); }
+
+}  // namespace
+
+bool UnderWine() { return WindowsProgram() != nullptr && WindowsLauncher() != nullptr; }
 
 platform::Bitmap ExpectedMenu(int mode) {
     using platform::DrawMode;
@@ -69,7 +81,10 @@ std::optional<Geometry> WindowGeometry(unsigned long id) {
 }
 
 void RealProgramTest::SetUp() {
-    folder_ = fs::temp_directory_path() / ("countup-program-" + std::to_string(getpid()));
+    // Windows reads a narrow path in its ANSI code page, where such a name
+    // breaks unless the program asks for wide-character paths.
+    const std::string name = UnderWine() ? "countup Zählen ü " : "countup-program-";
+    folder_ = fs::temp_directory_path() / (name + std::to_string(getpid()));
     fs::create_directories(folder_ / "bin");
     const Shot shot = ScreenShot();
     screen_ = Size{shot.width, shot.height};
@@ -93,13 +108,23 @@ void RealProgramTest::Start(const std::string& file_name, const std::optional<fs
     if (launch) {
         program_ = launch;
     } else {
-        program_ = folder_ / "bin" / file_name;
-        fs::copy_file(COUNTUP_PROGRAM, program_, fs::copy_options::overwrite_existing);
+        // Windows starts only files whose name ends in .exe.
+        program_ = folder_ / "bin" / (UnderWine() && !file_name.ends_with(".exe") ? file_name + ".exe" : file_name);
+        fs::copy_file(UnderWine() ? WindowsProgram() : COUNTUP_PROGRAM, program_, fs::copy_options::overwrite_existing);
         if (sound) fs::copy(*sound, folder_ / "bin" / "sound", fs::copy_options::recursive);
     }
 
+    // The given variables replace the test's own of the same name: Wine, unlike
+    // getenv, takes the last of two.
     std::vector<std::string> environment(env);
-    for (char** e = environ; *e; ++e) environment.emplace_back(*e);
+    auto given = [&env](const char* entry) {
+        const std::string_view name(entry, std::strcspn(entry, "="));
+        return std::any_of(env.begin(), env.end(), [&](const std::string& e) {
+            return e.starts_with(name) && e.size() > name.size() && e[name.size()] == '=';
+        });
+    };
+    for (char** e = environ; *e; ++e)
+        if (!given(*e)) environment.emplace_back(*e);
     std::vector<char*> envp;
     for (std::string& e : environment) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -108,10 +133,13 @@ void RealProgramTest::Start(const std::string& file_name, const std::optional<fs
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, "/");
     const std::string path = program_.string();
-    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
-    const int spawned = launch ? posix_spawnp(&pid_, path.c_str(), &actions, nullptr, argv, envp.data())
-                               : posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv, envp.data());
-    ASSERT_EQ(spawned, 0) << path;
+    std::vector<std::string> args;
+    if (UnderWine() && !launch) args.emplace_back(WindowsLauncher());
+    args.push_back(path);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ASSERT_EQ(posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()), 0) << path;
     posix_spawn_file_actions_destroy(&actions);
     // The task-bar title: the file's name cut at its first full stop, lower case after the first letter.
     std::string title = file_name.substr(0, file_name.find('.'));

@@ -4,6 +4,11 @@
 // The program file is copied into a folder of its own and started from another
 // one (/), so whatever it shows proves that it reads nothing from the current
 // folder; a test may give it its sound folder beside it.
+//
+// With COUNTUP_WINDOWS_PROGRAM (a countup.exe) and COUNTUP_WINDOWS_LAUNCHER (a
+// command that runs a Windows program) in the environment, the same tests play
+// the Windows build under Wine, from a folder named with spaces and letters
+// outside ASCII.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,6 +25,9 @@
 #include "x_tools.h"
 
 namespace window_test {
+
+// Whether the program under test is the Windows build.
+bool UnderWine();
 
 // The menu for `mode` as the program must paint it, from the built-in pictures.
 platform::Bitmap ExpectedMenu(int mode);
