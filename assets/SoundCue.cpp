@@ -10,6 +10,9 @@ std::string ProgramFolder(const std::string& program_path) {
 void PlayCue(platform::Application& app, platform::MediaPlayer& player, const std::string& relative_name) {
     // From the program's own folder, so the current folder never matters.
     player.FileName = ProgramFolder(app.ExeName()) + relative_name;
+    // The picture that goes with the cue shows before the sound device, which may
+    // have to be opened again after a quiet spell, can hold it back.
+    app.PresentAll();
     player.Open();
     player.Play();
     app.Wait(kCueMs);

@@ -41,4 +41,8 @@ TFormImage::TFormImage(platform::Application& app)
       Img_foncf2(Opaque("Img_foncf2")),
       Img_fonres(Opaque("Img_fonres")),
       Img_neprav(Opaque("Img_neprav")),
-      Img_prav(Opaque("Img_prav")) {}
+      Img_prav(Opaque("Img_prav")) {
+    // The menu draws its background whole onto its own pixels, which keep it;
+    // a second decoded copy beside them would only take memory.
+    Imgmain.KeepDecoded(false);
+}

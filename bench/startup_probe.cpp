@@ -1,11 +1,16 @@
 // Starts the program once on the current X display and measures it from outside,
 // as a user would see it, without the program's help:
-//   - the time from exec to the first screen that shows the painted menu,
-//   - its resident memory once the menu is up,
-//   - the processor time it uses while left alone.
-// Prints one line of key=value pairs; bench/startup.sh runs it several times.
+//   - the time from exec to the first screen that shows the painted menu, and the
+//     processor time it had used by then,
+//   - its resident and proportional memory once the menu is up,
+//   - the processor time, context switches and threads while it is left alone;
+//     with --cue, left alone after a sound cue: Play is clicked on the menu, then
+//     a digit of the exercise (through xdotool), and the idle stretch starts once
+//     the program is down to one thread again (or after 10 s).
+// Prints one line of key=value pairs; bench/startup.sh and bench/floor.sh run it
+// several times.
 //
-//   startup_probe PROGRAM [IDLE_SECONDS]
+//   startup_probe [--cue] PROGRAM [IDLE_SECONDS]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -18,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -33,9 +39,8 @@ constexpr int kMenuHeight = 600;
 // Long enough for any start-up we would accept, and for the menu to stay put.
 constexpr auto kWatch = std::chrono::milliseconds(2000);
 
-std::uint64_t HashOf(const XImage* image) {
+std::uint64_t HashOf(const XImage* image, std::uint64_t h) {
     // FNV-1a over the pixels; equal screens give equal hashes.
-    std::uint64_t h = 1469598103934665603ull;
     for (int y = 0; y < image->height; ++y) {
         const auto* row = reinterpret_cast<const unsigned char*>(image->data + y * image->bytes_per_line);
         for (int i = 0; i < image->width * image->bits_per_pixel / 8; ++i) h = (h ^ row[i]) * 1099511628211ull;
@@ -43,11 +48,18 @@ std::uint64_t HashOf(const XImage* image) {
     return h;
 }
 
+// Rows of the screen sampled every few lines: a whole-screen grab takes tens of
+// milliseconds on a loaded machine, which would blur the moment of the first paint.
+constexpr int kSampleEvery = 25;
+
 std::uint64_t GrabHash(Display* display, Window root, int x, int y) {
-    XImage* image = XGetImage(display, root, x, y, kMenuWidth, kMenuHeight, AllPlanes, ZPixmap);
-    if (image == nullptr) return 0;
-    const std::uint64_t h = HashOf(image);
-    XDestroyImage(image);
+    std::uint64_t h = 1469598103934665603ull;
+    for (int row = 0; row < kMenuHeight; row += kSampleEvery) {
+        XImage* image = XGetImage(display, root, x, y + row, kMenuWidth, 1, AllPlanes, ZPixmap);
+        if (image == nullptr) return 0;
+        h = HashOf(image, h);
+        XDestroyImage(image);
+    }
     return h;
 }
 
@@ -59,28 +71,70 @@ long StatusField(pid_t pid, const char* key) {
     return -1;
 }
 
-// User plus system time of the process, in clock ticks.
-long long CpuTicks(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // The command name may hold spaces; the fields after it are plain.
-    const auto close = stat.rfind(')');
-    if (close == std::string::npos) return -1;
-    std::istringstream fields(stat.substr(close + 2));
-    std::string field;
-    long long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-        if (i == 14) utime = std::atoll(field.c_str());
-        if (i == 15) stime = std::atoll(field.c_str());
+// Processor time of all threads so far, in nanoseconds (the scheduler's own
+// count, far finer than clock ticks).
+long long CpuNs(pid_t pid) {
+    long long total = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream in(task.path() / "schedstat");
+        long long ns = 0;
+        if (in >> ns) total += ns;
     }
-    return utime + stime;
+    return total;
+}
+
+long RollupField(pid_t pid, const char* key) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(key, 0) == 0) return std::strtol(line.c_str() + std::strlen(key), nullptr, 10);
+    return -1;
+}
+
+// Threads of the process, and the context switches of all of them so far.
+struct Tasks {
+    int threads = 0;
+    long long switches = 0;
+};
+
+Tasks TasksOf(pid_t pid) {
+    Tasks t;
+    const std::string dir = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(dir, error)) {
+        std::ifstream in(task.path() / "status");
+        std::string line;
+        bool seen = false;
+        while (std::getline(in, line)) {
+            for (const char* key : {"voluntary_ctxt_switches:", "nonvoluntary_ctxt_switches:"})
+                if (line.rfind(key, 0) == 0) {
+                    t.switches += std::atoll(line.c_str() + std::strlen(key));
+                    seen = true;
+                }
+        }
+        if (seen) ++t.threads;
+    }
+    return t;
+}
+
+// A click at a point of the 800 x 600 screen whose corner is at (x0, y0).
+void ClickAt(int x0, int y0, int x, int y) {
+    const std::string command =
+        "xdotool mousemove " + std::to_string(x0 + x) + " " + std::to_string(y0 + y) + " click 1 >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "startup_probe: xdotool failed\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool cue = argc > 1 && std::strcmp(argv[1], "--cue") == 0;
+    if (cue) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s PROGRAM [IDLE_SECONDS]\n", argv[0]);
+        std::fprintf(stderr, "usage: startup_probe [--cue] PROGRAM [IDLE_SECONDS]\n");
         return 2;
     }
     const int idle_seconds = argc > 2 ? std::atoi(argv[2]) : 10;
@@ -107,8 +161,10 @@ int main(int argc, char** argv) {
         std::uint64_t hash;
     };
     std::vector<Frame> frames;
+    std::vector<long long> cpu_at;  // the program's processor time at each frame
     while (Clock::now() - start < kWatch) {
         frames.push_back(Frame{Clock::now(), GrabHash(display, root, x, y)});
+        cpu_at.push_back(CpuNs(pid));
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     // The menu is what the screen settled on; it was first painted when that
@@ -119,11 +175,28 @@ int main(int argc, char** argv) {
     const bool painted = menu != empty && first > 0;
     const double paint_ms = std::chrono::duration<double, std::milli>(frames[first].at - start).count();
 
+    const double start_cpu_ms = static_cast<double>(cpu_at[first]) / 1e6;
+
     const long rss_kb = StatusField(pid, "VmRSS:");
-    const long long before = CpuTicks(pid);
+    const long pss_kb = RollupField(pid, "Pss:");
+    double settle_ms = 0;
+    if (cue) {
+        // Play on the menu, then the digit 1 of the exercise: a cue, right or wrong.
+        ClickAt(x, y, 572 + 17, 483 + 17);
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        ClickAt(x, y, 51 + 16, 245 + 19);
+        const Clock::time_point clicked = Clock::now();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1200));  // the cue itself
+        while (TasksOf(pid).threads > 1 && Clock::now() - clicked < std::chrono::seconds(10))
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        settle_ms = std::chrono::duration<double, std::milli>(Clock::now() - clicked).count();
+    }
+    const long long before = CpuNs(pid);
+    const Tasks tasks_before = TasksOf(pid);
     std::this_thread::sleep_for(std::chrono::seconds(idle_seconds));
-    const long long after = CpuTicks(pid);
-    const double idle_cpu_ms = (after - before) * 1000.0 / sysconf(_SC_CLK_TCK);
+    const long long after = CpuNs(pid);
+    const Tasks tasks_after = TasksOf(pid);
+    const double idle_cpu_ms = static_cast<double>(after - before) / 1e6;
 
     kill(pid, SIGTERM);
     int status = 0;
@@ -145,6 +218,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "startup_probe: the menu never showed\n");
         return 1;
     }
-    std::printf("first_paint_ms=%.1f rss_kb=%ld idle_cpu_ms=%.0f exit=%d\n", paint_ms, rss_kb, idle_cpu_ms, code);
+    std::printf(
+        "first_paint_ms=%.1f start_cpu_ms=%.1f rss_kb=%ld pss_kb=%ld idle_cpu_ms=%.1f idle_switches=%lld "
+        "idle_threads=%d cue_settle_ms=%.0f exit=%d\n",
+        paint_ms, start_cpu_ms, rss_kb, pss_kb, idle_cpu_ms, tasks_after.switches - tasks_before.switches,
+        tasks_after.threads, settle_ms, code);
     return 0;
 }

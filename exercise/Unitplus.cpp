@@ -78,14 +78,11 @@ void TFormPlus::FormCreate() {
     ImgClose.SetPosition(layout::kClose.left, layout::kClose.top);
     DigitGlyph = std::make_unique<platform::Bitmap>(layout::kGlyphWidth, layout::kGlyphHeight);
     DigitGlyph->SetMode(platform::DrawMode::Keyed);
-    SavedStrip = std::make_unique<platform::Bitmap>(layout::kStrip.Width(), layout::kStrip.Height());
+    // SavedStrip is made by the first problem: the exercise may never be opened.
 }
 
 void TFormPlus::FormPaint() {
     FormImage->Imagefonplus.Draw(Canvas(), 0, 0);
-    // The whole strip, whatever part of the screen is being painted: the next
-    // problem wipes the reward box from it.
-    FormImage->Imagefonplus.Draw(*SavedStrip, -layout::kStrip.left, -layout::kStrip.top);
     // Nothing else keeps what the routines drew, and a message box or another
     // window that passed over the screen must not take the problem away from the
     // child: it is drawn again from the state.

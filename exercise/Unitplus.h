@@ -85,9 +85,10 @@ public:
 
 extern TFormPlus* FormPlus;
 
-// Scratch bitmaps owned by the screen from its creation to its destruction.
+// Scratch bitmaps owned by the screen until its destruction.
 extern std::unique_ptr<platform::Bitmap> DigitGlyph;  // 18 x 27, keyed: one cell of the digit strip
-extern std::unique_ptr<platform::Bitmap> SavedStrip;  // 440 x 332: the background around the reward box
+// 440 x 332: the background around the reward box, made by the first problem.
+extern std::unique_ptr<platform::Bitmap> SavedStrip;
 
 // --- the routines ---
 void NewProblem();

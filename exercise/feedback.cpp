@@ -59,6 +59,9 @@ void ShowWrong() { ShowFeedback(FormImage->Img_neprav, kWrongCue); }
 
 void ShowReward() {
     FormPlus->Image1 = FormPicture->Item(RewardNo - 1).Copy();
+    // The screen keeps the reward once it is drawn, so it is decoded straight
+    // onto the screen rather than into an image of its own first.
+    FormPlus->Image1->KeepDecoded(false);
     const platform::Picture& reward = *FormPlus->Image1;
     const platform::Point at = RewardPlace(reward);
     reward.Draw(FormPlus->Canvas(), at.x, at.y);

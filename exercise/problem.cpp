@@ -3,6 +3,21 @@
 #include "exercise/layout.h"
 #include "platform/random.h"
 
+namespace {
+
+// The background around the reward box, which the next problem wipes the box
+// with. It never changes, so it is cut from the background once, when the first
+// problem needs it.
+const platform::Bitmap& StripBehindReward() {
+    if (SavedStrip == nullptr) {
+        SavedStrip = std::make_unique<platform::Bitmap>(layout::kStrip.Width(), layout::kStrip.Height());
+        FormImage->Imagefonplus.Draw(*SavedStrip, -layout::kStrip.left, -layout::kStrip.top);
+    }
+    return *SavedStrip;
+}
+
+}  // namespace
+
 void WipeProblem() {
     platform::Bitmap& screen = FormPlus->Canvas();
     FormImage->Img_zapl.Draw(screen, layout::kPanelsAt.x, layout::kPanelsAt.y);
@@ -38,5 +53,5 @@ void NewProblem() {
 
     DrawCounters();
 
-    screen.Draw(layout::kStrip.left, layout::kStrip.top, *SavedStrip, platform::DrawMode::Opaque);
+    screen.Draw(layout::kStrip.left, layout::kStrip.top, StripBehindReward(), platform::DrawMode::Opaque);
 }

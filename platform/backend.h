@@ -94,12 +94,13 @@ public:
     virtual std::string ProgramPath() = 0;
 
     // --- sound ---
-    // Makes sure an output device is open (it stays open for the program's life);
-    // throws Error with the reason when there is none.
+    // Makes sure a working output device is open, opening one again when the last
+    // was closed or lost; throws Error with the reason when none opens.
     virtual void PrepareSound() = 0;
     // Starts the clip from its beginning and returns at once, replacing anything playing.
     virtual void StartSound(const SoundClip& clip) = 0;
-    // Silences the output at once.
+    // Silences the output at once. A device left silent for a quiet spell is
+    // closed while the loop waits for events, so an idle program costs nothing.
     virtual void StopSound() = 0;
 };
 

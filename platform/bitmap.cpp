@@ -27,14 +27,33 @@ Rect PlacedInside(std::int64_t x, std::int64_t y, std::int64_t width, std::int64
 
 }  // namespace
 
-Bitmap::Bitmap(int width, int height, Color fill) {
+namespace {
+
+void CheckSize(int width, int height) {
     if (width < 0 || height < 0) throw Error("a bitmap cannot have a negative size (" + SizeText(width, height) + ")");
-    if (width > kMaxSide || height > kMaxSide || std::int64_t{width} * std::int64_t{height} > kMaxPixels)
+    if (width > Bitmap::kMaxSide || height > Bitmap::kMaxSide ||
+        std::int64_t{width} * std::int64_t{height} > Bitmap::kMaxPixels)
         throw Error("a bitmap of " + SizeText(width, height) + " pixels is too large");
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Color fill) {
+    CheckSize(width, height);
     width_ = width;
     height_ = height;
     clip_ = Bounds();
     words_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill.Word());
+}
+
+Bitmap Bitmap::Uninitialised(int width, int height) {
+    CheckSize(width, height);
+    Bitmap b;
+    b.width_ = width;
+    b.height_ = height;
+    b.clip_ = b.Bounds();
+    b.words_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    return b;
 }
 
 Color Bitmap::KeyColor() const {

@@ -7,12 +7,35 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/color.h"
 #include "platform/geometry.h"
 
 namespace platform {
+
+// Leaves new elements uninitialised, so a bitmap that is about to be overwritten
+// whole is not filled first, and pages no drawing reaches are never touched.
+template <class T>
+struct DefaultInitAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = DefaultInitAllocator<U>;
+    };
+    DefaultInitAllocator() = default;
+    template <class U>
+    DefaultInitAllocator(const DefaultInitAllocator<U>&) noexcept {}
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        if constexpr (sizeof...(Args) == 0)
+            ::new (static_cast<void*>(p)) U;
+        else
+            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
 
 enum class DrawMode {
     Opaque,  // every source pixel replaces the one below
@@ -29,6 +52,9 @@ public:
     Bitmap() = default;
     // Throws Error for a negative size or one too large to hold.
     Bitmap(int width, int height, Color fill = kBlack);
+    // A bitmap whose pixels are undefined until written, for one that a decoder
+    // fills whole at once. Throws as the constructor does.
+    static Bitmap Uninitialised(int width, int height);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -58,13 +84,17 @@ public:
     void SetClip(const Rect& clip) { clip_ = clip.Intersect(Bounds()); }
     void ResetClip() { clip_ = Bounds(); }
 
+    // Counts `area` (within the clip) as written, for a writer that fills rows
+    // through MutableRow itself.
+    void MarkWritten(const Rect& area) { dirty_ = dirty_.Union(area.Intersect(clip_)); }
+
     // The part written since the last call, and forget it.
     Rect TakeDirty();
     Rect Dirty() const { return dirty_; }
 
     const std::uint32_t* Row(int y) const { return words_.data() + static_cast<std::size_t>(y) * width_; }
     std::uint32_t* MutableRow(int y) { return words_.data() + static_cast<std::size_t>(y) * width_; }
-    const std::vector<std::uint32_t>& Words() const { return words_; }
+    std::span<const std::uint32_t> Words() const { return words_; }
 
     // Same size and the same pixels; mode, clip and dirty state do not count.
     bool SamePixels(const Bitmap& other) const {
@@ -78,7 +108,7 @@ private:
     DrawMode mode_ = DrawMode::Opaque;
     Rect clip_{};
     Rect dirty_{};
-    std::vector<std::uint32_t> words_;
+    std::vector<std::uint32_t, DefaultInitAllocator<std::uint32_t>> words_;
 };
 
 // Narrows a bitmap's clip to `area` for the scope's lifetime (never widens it,

@@ -139,7 +139,7 @@ Bitmap DecodeBmp(std::span<const std::uint8_t> bytes) {
         palette[i] = Color{entry[2], entry[1], entry[0]}.Word();  // stored blue, green, red, unused
     }
 
-    Bitmap out(l.width, l.height);
+    Bitmap out = Bitmap::Uninitialised(l.width, l.height);  // every row is written below
     for (int stored_row = 0; stored_row < l.height; ++stored_row) {
         const std::uint8_t* src = bytes.data() + l.data_at + l.stride * static_cast<std::size_t>(stored_row);
         const int y = l.top_down ? stored_row : l.height - 1 - stored_row;

@@ -15,13 +15,27 @@ Form::~Form() {
 void Form::SetClientSize(int width, int height) {
     size_ = Size{width, height};
     size_is_outer_ = false;
-    canvas_ = Bitmap(width, height, kButtonFace);
+    ResizeCanvas(size_);
 }
 
 void Form::SetOuterSize(int width, int height) {
     size_ = Size{width, height};
     size_is_outer_ = true;
-    canvas_ = Bitmap(width, height, kButtonFace);
+    ResizeCanvas(size_);
+}
+
+void Form::ResizeCanvas(Size size) {
+    canvas_size_ = size;
+    canvas_made_ = false;
+    canvas_ = Bitmap();
+}
+
+Bitmap& Form::Canvas() {
+    if (!canvas_made_) {
+        canvas_ = Bitmap(canvas_size_.width, canvas_size_.height, kButtonFace);
+        canvas_made_ = true;
+    }
+    return canvas_;
 }
 
 void Form::AddZone(HotZone& zone) { zones_.push_back(&zone); }
@@ -42,7 +56,7 @@ void Form::EnsureWindow() {
         // The user may make a framed window as large as the screen; its own
         // pixels must cover whatever size it is given.
         const Size screen = backend.ScreenSize();
-        canvas_ = Bitmap(std::max(size_.width, screen.width), std::max(size_.height, screen.height), kButtonFace);
+        ResizeCanvas(Size{std::max(size_.width, screen.width), std::max(size_.height, screen.height)});
     }
     if (icon_) backend.SetIcon(handle_, *icon_);
 }
@@ -56,7 +70,7 @@ void Form::Show() {
         if (!shown_before_) place = CentredPlace(backend.ScreenSize(), backend.OuterSize(handle_));
         // What was drawn while hidden never reached the screen; the paint that
         // every showing begins with covers it.
-        canvas_.TakeDirty();
+        if (canvas_made_) canvas_.TakeDirty();
         backend.ShowWindow(handle_, place);
         visible_ = true;
         shown_before_ = true;
@@ -83,23 +97,25 @@ void Form::Close() {
         Hide();
 }
 
-void Form::Invalidate() { Invalidate(canvas_.Bounds()); }
+void Form::Invalidate() { Invalidate(Rect::FromSize(0, 0, canvas_size_.width, canvas_size_.height)); }
 
 void Form::Invalidate(const Rect& area) {
     if (!visible_) return;
-    invalid_ = invalid_.Union(area.Intersect(canvas_.Bounds()));
+    invalid_ = invalid_.Union(area.Intersect(Rect::FromSize(0, 0, canvas_size_.width, canvas_size_.height)));
 }
 
 void Form::Paint() {
     if (!visible_ || invalid_.Empty()) return;
     const Rect area = invalid_;
     invalid_ = Rect{};
-    canvas_.Fill(area, kButtonFace);
-    const ClipScope clip(canvas_, area);
+    Bitmap& canvas = Canvas();
+    canvas.Fill(area, kButtonFace);
+    const ClipScope clip(canvas, area);
     FormPaint();
 }
 
 void Form::Present() {
+    if (!canvas_made_) return;
     const Rect dirty = canvas_.TakeDirty();
     if (visible_ && !dirty.Empty()) app_.GetBackend().Present(handle_, canvas_, dirty);
 }

@@ -56,8 +56,10 @@ public:
     void Hide();
     bool Visible() const { return visible_; }
 
-    Bitmap& Canvas() { return canvas_; }
-    const Bitmap& Canvas() const { return canvas_; }
+    // Made at its first use, in the button-face colour: a window that is never
+    // shown never holds its pixels.
+    Bitmap& Canvas();
+    const Bitmap& Canvas() const { return const_cast<Form*>(this)->Canvas(); }
     // Asks for `area` (the whole client area by default) to be painted again.
     void Invalidate();
     void Invalidate(const Rect& area);
@@ -74,6 +76,7 @@ protected:
 private:
     friend class Application;
     void EnsureWindow();
+    void ResizeCanvas(Size size);
     void Paint();    // runs a pending paint, if any
     void Present();  // sends what was drawn to the screen
     void MouseDown(MouseButton button, Point pos, int clicks);
@@ -90,6 +93,8 @@ private:
     WindowHandle handle_ = kNoWindow;
     bool visible_ = false;
     bool shown_before_ = false;
+    Size canvas_size_{};
+    bool canvas_made_ = false;
     Bitmap canvas_;
     Rect invalid_{};
     std::vector<HotZone*> zones_;

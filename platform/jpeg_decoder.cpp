@@ -7,8 +7,11 @@
 #include <jpeglib.h>
 // clang-format on
 
+#include <algorithm>
+#include <bit>
 #include <csetjmp>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -68,11 +71,23 @@ struct Session {
     [[noreturn]] void Throw() const { throw Error(std::string("JPEG cannot be decoded: ") + failure.message); }
 };
 
-// Kept out of the function that holds the setjmp, where the compiler must keep
-// variables in memory and this loop runs several times slower.
-[[gnu::noinline]] void StoreRow(const std::uint8_t* rgb, std::uint32_t* dst, int width) {
-    for (int x = 0; x < width; ++x, rgb += 3) dst[x] = Color{rgb[0], rgb[1], rgb[2]}.Word();
+// libjpeg-turbo writes each pixel as a whole word in the bitmap's own layout, so
+// no row is copied afterwards; only the filler byte it sets must go, since the
+// bitmap's words keep their top byte clear. Kept out of the function that holds
+// the setjmp, where the compiler must keep variables in memory.
+[[gnu::noinline]] void ClearFillerBytes(std::uint32_t* row, int width) {
+    // Two pixels at a time: half the work of a loop the compiler leaves scalar.
+    int x = 0;
+    for (; x + 1 < width; x += 2) {
+        std::uint64_t pair = 0;
+        std::memcpy(&pair, row + x, sizeof pair);
+        pair &= 0x00FFFFFF00FFFFFFull;
+        std::memcpy(row + x, &pair, sizeof pair);
+    }
+    if (x < width) row[x] &= 0x00FFFFFFu;
 }
+
+constexpr J_COLOR_SPACE kWordLayout = std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
 // The two functions below hold the setjmp. A longjmp skips the destructors of
 // everything between it and the setjmp, so they keep no local object that has
@@ -86,19 +101,50 @@ bool ReadHeader(Session& s, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-bool ReadPixels(Session& s, Bitmap& out, std::uint8_t* row) {
+bool ReadPixels(Session& s, Bitmap& out) {
     if (setjmp(s.failure.jump) != 0) return false;
-    s.cinfo.out_color_space = JCS_RGB;
+    s.cinfo.out_color_space = kWordLayout;
     jpeg_start_decompress(&s.cinfo);
     while (s.cinfo.output_scanline < s.cinfo.output_height) {
-        const int y = static_cast<int>(s.cinfo.output_scanline);
-        JSAMPROW rows[1] = {row};
+        std::uint32_t* row = out.MutableRow(static_cast<int>(s.cinfo.output_scanline));
+        JSAMPROW rows[1] = {reinterpret_cast<JSAMPROW>(row)};
         // Reading from memory never suspends; should a row still not come,
         // finishing below reports the image as cut short.
         if (jpeg_read_scanlines(&s.cinfo, rows, 1) != 1) break;
-        StoreRow(row, out.MutableRow(y), out.Width());
+        ClearFillerBytes(row, out.Width());
     }
     jpeg_finish_decompress(&s.cinfo);
+    return true;
+}
+
+// The rows [area.top, area.bottom) of an image placed at (x, y), columns
+// [area.left, area.right), onto dst. A row that spans the image's whole width is
+// written in place; a narrower one goes through `row`, one image row long.
+bool ReadPixelsOnto(Session& s, Bitmap& dst, int x, int y, const Rect& area, std::uint32_t* row) {
+    if (setjmp(s.failure.jump) != 0) return false;
+    s.cinfo.out_color_space = kWordLayout;
+    jpeg_start_decompress(&s.cinfo);
+    const int width = static_cast<int>(s.cinfo.output_width);
+    const bool whole_rows = area.left == x && area.Width() == width;
+    if (area.top > y) jpeg_skip_scanlines(&s.cinfo, static_cast<JDIMENSION>(area.top - y));
+    for (int target = area.top; target < area.bottom; ++target) {
+        std::uint32_t* out = whole_rows ? dst.MutableRow(target) + area.left : row;
+        JSAMPROW rows[1] = {reinterpret_cast<JSAMPROW>(out)};
+        if (jpeg_read_scanlines(&s.cinfo, rows, 1) != 1) {
+            // Memory never suspends; a row that does not come is a cut-short image.
+            jpeg_finish_decompress(&s.cinfo);
+            return true;
+        }
+        if (whole_rows) {
+            ClearFillerBytes(out, width);
+        } else {
+            ClearFillerBytes(row + (area.left - x), area.Width());
+            std::memcpy(dst.MutableRow(target) + area.left, row + (area.left - x),
+                        static_cast<std::size_t>(area.Width()) * sizeof(std::uint32_t));
+        }
+    }
+    // What lies below the clip is never shown; the rest of the image is not read.
+    jpeg_abort_decompress(&s.cinfo);
     return true;
 }
 
@@ -122,10 +168,26 @@ JpegInfo ReadJpegInfo(std::span<const std::uint8_t> bytes) {
 Bitmap DecodeJpeg(std::span<const std::uint8_t> bytes, JpegStrictness strictness) {
     Session s(strictness);
     const JpegInfo info = HeaderInfo(s, bytes);
-    Bitmap out(info.size.width, info.size.height);
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(info.size.width) * 3);
-    if (!ReadPixels(s, out, row.data())) s.Throw();
+    Bitmap out = Bitmap::Uninitialised(info.size.width, info.size.height);
+    if (!ReadPixels(s, out)) s.Throw();
     return out;
+}
+
+bool DecodeJpegOnto(std::span<const std::uint8_t> bytes, JpegStrictness strictness, Bitmap& dst, int x, int y) {
+    Session s(strictness);
+    const JpegInfo info = HeaderInfo(s, bytes);
+    // In 64 bits: a far-off place must not wrap round into the bitmap.
+    const Rect clip = dst.Clip();
+    const std::int64_t left = std::max<std::int64_t>(x, clip.left);
+    const std::int64_t top = std::max<std::int64_t>(y, clip.top);
+    const std::int64_t right = std::min<std::int64_t>(std::int64_t{x} + info.size.width, clip.right);
+    const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{y} + info.size.height, clip.bottom);
+    if (right <= left || bottom <= top) return false;
+    const Rect area{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom)};
+    std::vector<std::uint32_t> row(area.Width() == info.size.width ? 0 : static_cast<std::size_t>(info.size.width));
+    if (!ReadPixelsOnto(s, dst, x, y, area, row.data())) s.Throw();
+    dst.MarkWritten(area);
+    return true;
 }
 
 }  // namespace platform

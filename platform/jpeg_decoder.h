@@ -1,4 +1,5 @@
-// JPEG (baseline and progressive) from bytes held in memory, to 24-bit RGB.
+// JPEG (baseline and progressive) from bytes held in memory, to 24-bit RGB in the
+// bitmap's own word layout.
 #pragma once
 
 #include <cstdint>
@@ -21,5 +22,10 @@ enum class JpegStrictness {
 // Both throw Error for anything libjpeg rejects; neither ever ends the process.
 JpegInfo ReadJpegInfo(std::span<const std::uint8_t> bytes);
 Bitmap DecodeJpeg(std::span<const std::uint8_t> bytes, JpegStrictness strictness);
+// Decodes straight onto `dst` with the image's top-left corner at (x, y), as
+// dst.Draw would draw the decoded image opaque: only what lies inside dst's clip
+// is written, rows above it are skipped and decoding stops below it. Returns
+// false, decoding nothing, when no part of the image lies inside the clip.
+bool DecodeJpegOnto(std::span<const std::uint8_t> bytes, JpegStrictness strictness, Bitmap& dst, int x, int y);
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 // A sound player for short cues: open a file, play it from its start without
-// waiting, close it. One output device serves the program's life; closing only
-// silences it.
+// waiting, close it. Closing silences the output device; the backend closes the
+// device itself after a quiet spell, and the next Open opens one again.
 #pragma once
 
 #include <string>

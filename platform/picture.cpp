@@ -24,10 +24,7 @@ Picture Picture::FromBytes(std::string name, std::span<const std::uint8_t> bytes
     try {
         if (StartsWith(bytes, 'B', 'M')) {
             p.format_ = PictureFormat::Bmp;
-            p.decoded_ = std::make_unique<Bitmap>(DecodeBmp(bytes));
-            p.decoded_->SetMode(mode);
-            p.size_ = p.decoded_->GetSize();
-            p.decode_count_ = 1;
+            p.size_ = ReadBmpSize(bytes);
         } else if (StartsWith(bytes, 0xFF, 0xD8)) {
             p.format_ = PictureFormat::Jpeg;
             // Keying takes its colour from one exact pixel, and JPEG does not
@@ -45,14 +42,15 @@ Picture Picture::FromBytes(std::string name, std::span<const std::uint8_t> bytes
 
 const Bitmap& Picture::Pixels() const {
     if (!decoded_) {
-        if (format_ != PictureFormat::Jpeg) {
+        if (bytes_.empty()) {
             // A picture that holds nothing (made empty, or moved from) draws nothing.
             static const Bitmap kNothing;
             return kNothing;
         }
         try {
             // Every JPEG is a built-in picture, so any damage is a fault of the build.
-            decoded_ = std::make_unique<Bitmap>(DecodeJpeg(bytes_, JpegStrictness::Strict));
+            decoded_ = std::make_unique<Bitmap>(
+                format_ == PictureFormat::Bmp ? DecodeBmp(bytes_) : DecodeJpeg(bytes_, JpegStrictness::Strict));
         } catch (const Error& e) {
             throw Error("picture " + name_ + ": " + e.what());
         }
@@ -62,7 +60,17 @@ const Bitmap& Picture::Pixels() const {
     return *decoded_;
 }
 
-void Picture::Draw(Bitmap& dst, int x, int y) const { dst.Draw(x, y, Pixels(), mode_); }
+void Picture::Draw(Bitmap& dst, int x, int y) const {
+    if (!keep_ && !decoded_ && format_ == PictureFormat::Jpeg && !bytes_.empty()) {
+        try {
+            if (DecodeJpegOnto(bytes_, JpegStrictness::Strict, dst, x, y)) ++decode_count_;
+        } catch (const Error& e) {
+            throw Error("picture " + name_ + ": " + e.what());
+        }
+        return;
+    }
+    dst.Draw(x, y, Pixels(), mode_);
+}
 
 Picture Picture::Copy() const {
     Picture p;
@@ -71,9 +79,7 @@ Picture Picture::Copy() const {
     p.mode_ = mode_;
     p.size_ = size_;
     p.bytes_ = bytes_;
-    // A BMP is held decoded from the start, so its copy takes the pixels along;
-    // a JPEG copy starts without an image and decodes at its own first draw.
-    if (format_ == PictureFormat::Bmp && decoded_) p.decoded_ = std::make_unique<Bitmap>(*decoded_);
+    p.keep_ = keep_;
     return p;
 }
 

@@ -1,7 +1,9 @@
 // A picture of a library: its stored bytes, its size and how it draws.
-// A BMP is decoded when it is made. A JPEG is decoded at its first draw and the
-// image is kept for every later draw; a copy keeps its own decoded image, so a
-// copy decodes at its own first draw.
+// Making one reads only its header, which is checked whole (for a BMP, every
+// header field and the length of its pixel data). The image is decoded at the
+// first draw and kept for every later draw; a copy keeps its own decoded image,
+// so a copy decodes at its own first draw. A JPEG that is not to be kept decodes
+// straight onto whatever it is drawn on, at every draw, and holds nothing.
 #pragma once
 
 #include <cstdint>
@@ -41,8 +43,13 @@ public:
     const Bitmap& Pixels() const;
 
     Picture Copy() const;
-    // How often this picture (not its copies) has been decoded; 1 at most for a JPEG.
+    // How often this picture (not its copies) has been decoded: 1 at most, unless
+    // it is not kept.
     int DecodeCount() const { return decode_count_; }
+    // For a picture drawn whole onto a window's pixels that keep it anyway (a
+    // screen's background): not keeping the image saves its memory, at the cost
+    // of a decode at each draw. Pixels() still decodes and keeps it.
+    void KeepDecoded(bool keep) { keep_ = keep; }
 
 private:
     std::string name_;
@@ -52,6 +59,7 @@ private:
     std::span<const std::uint8_t> bytes_;
     mutable std::unique_ptr<Bitmap> decoded_;
     mutable int decode_count_ = 0;
+    bool keep_ = true;
 };
 
 }  // namespace platform

@@ -1,8 +1,5 @@
 #include "platform/text.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -13,6 +10,7 @@
 
 #include "platform/embedded.h"
 #include "platform/error.h"
+#include "platform/glyph_table.h"
 
 extern const platform::EmbeddedFile kWindowFontFiles[];
 extern const std::size_t kWindowFontFilesCount;
@@ -21,12 +19,10 @@ namespace platform {
 
 namespace {
 
-constexpr std::string_view kFontFile = "DejaVuSans.ttf";
-// An 8-point face on a 96-dpi screen has an 11-pixel em; at that size DejaVu
-// Sans spans 10 to 11 pixels from the top of a capital to the foot of a 'g'.
-constexpr int kPixelSize = 11;
-constexpr char kFirstPrintable = ' ';
-constexpr char kLastPrintable = '~';
+constexpr std::string_view kGlyphFile = "window-glyphs.bin";
+constexpr char kFirstPrintable = glyph_table::kFirst;
+constexpr char kLastPrintable = glyph_table::kLast;
+
 // Bytes the font is not asked for (controls, anything beyond ASCII) show as this,
 // so that a stray byte is seen rather than silently dropped.
 constexpr char kReplacement = '?';
@@ -40,29 +36,55 @@ struct Glyph {
     std::vector<std::uint8_t> coverage;  // width × rows, 0 (none) to 255 (full)
 };
 
-// The face and every printable glyph, rendered once: the same few dozen glyphs
-// are drawn at every paint of the main menu.
+// Reads the glyph table from the front; any field that runs past the end, or a
+// glyph larger than any this face has, is a fault of the build.
+class TableReader {
+public:
+    explicit TableReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+    int Unsigned16() {
+        const std::span<const std::uint8_t> b = Take(2);
+        return b[0] | (b[1] << 8);
+    }
+    int Signed16() { return static_cast<std::int16_t>(static_cast<std::uint16_t>(Unsigned16())); }
+    std::span<const std::uint8_t> Take(std::size_t n) {
+        if (n > bytes_.size() - at_) Fail();
+        const std::span<const std::uint8_t> out = bytes_.subspan(at_, n);
+        at_ += n;
+        return out;
+    }
+    bool AtEnd() const { return at_ == bytes_.size(); }
+    [[noreturn]] static void Fail() {
+        throw Error("the window font cannot be loaded: " + std::string(kGlyphFile) + " is damaged");
+    }
+
+private:
+    std::span<const std::uint8_t> bytes_;
+    std::size_t at_ = 0;
+};
+
+// Every printable glyph, rendered when the program was built: the same few
+// dozen glyphs are drawn at every paint of the main menu.
 class WindowFont {
 public:
     WindowFont() {
-        const std::span<const std::uint8_t> bytes =
-            FindEmbedded(std::span<const EmbeddedFile>(kWindowFontFiles, kWindowFontFilesCount), kFontFile);
-        // Every glyph is rendered here, so FreeType is needed only while this runs.
-        FT_Library library = nullptr;
-        if (FT_Init_FreeType(&library) != 0) throw Error("the window font cannot be loaded: FreeType failed to start");
-        FT_Face face = nullptr;
-        if (FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &face) != 0 ||
-            FT_Set_Pixel_Sizes(face, 0, kPixelSize) != 0) {
-            if (face != nullptr) FT_Done_Face(face);
-            FT_Done_FreeType(library);
-            throw Error("the window font cannot be loaded: " + std::string(kFontFile) + " is not a usable font");
+        TableReader in(
+            FindEmbedded(std::span<const EmbeddedFile>(kWindowFontFiles, kWindowFontFilesCount), kGlyphFile));
+        const std::span<const std::uint8_t> magic = in.Take(glyph_table::kMagic.size());
+        if (!std::equal(magic.begin(), magic.end(), glyph_table::kMagic.begin())) TableReader::Fail();
+        ascent_ = in.Unsigned16();
+        descent_ = in.Unsigned16();
+        for (Glyph& g : glyphs_) {
+            g.left = in.Signed16();
+            g.top = in.Signed16();
+            g.width = in.Unsigned16();
+            g.rows = in.Unsigned16();
+            g.advance = in.Unsigned16();
+            if (g.width > glyph_table::kMaxSide || g.rows > glyph_table::kMaxSide) TableReader::Fail();
+            const std::span<const std::uint8_t> coverage = in.Take(static_cast<std::size_t>(g.width) * g.rows);
+            g.coverage.assign(coverage.begin(), coverage.end());
         }
-        // 26.6 fixed point, rounded outward so that the line box holds every glyph.
-        ascent_ = static_cast<int>((face->size->metrics.ascender + 63) / 64);
-        descent_ = static_cast<int>((-face->size->metrics.descender + 63) / 64);
-        for (char c = kFirstPrintable; c <= kLastPrintable; ++c) glyphs_[Index(c)] = Render(face, c);
-        FT_Done_Face(face);
-        FT_Done_FreeType(library);
+        if (!in.AtEnd()) TableReader::Fail();
     }
     WindowFont(const WindowFont&) = delete;
     WindowFont& operator=(const WindowFont&) = delete;
@@ -77,27 +99,9 @@ public:
 private:
     static std::size_t Index(char c) { return static_cast<std::size_t>(c - kFirstPrintable); }
 
-    static Glyph Render(FT_Face face, char c) {
-        Glyph g;
-        if (FT_Load_Char(face, static_cast<unsigned char>(c), FT_LOAD_RENDER) != 0) return g;
-        const FT_GlyphSlotRec* slot = face->glyph;
-        g.advance = static_cast<int>((slot->advance.x + 32) / 64);
-        if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return g;
-        g.left = slot->bitmap_left;
-        g.top = slot->bitmap_top;
-        g.width = static_cast<int>(slot->bitmap.width);
-        g.rows = static_cast<int>(slot->bitmap.rows);
-        g.coverage.resize(static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.rows));
-        for (int y = 0; y < g.rows; ++y) {
-            const unsigned char* row = slot->bitmap.buffer + static_cast<std::ptrdiff_t>(y) * slot->bitmap.pitch;
-            std::copy(row, row + g.width, g.coverage.begin() + static_cast<std::ptrdiff_t>(y) * g.width);
-        }
-        return g;
-    }
-
     int ascent_ = 0;
     int descent_ = 0;
-    std::array<Glyph, kLastPrintable - kFirstPrintable + 1> glyphs_;
+    std::array<Glyph, glyph_table::kCount> glyphs_;
 };
 
 const WindowFont& Font() {

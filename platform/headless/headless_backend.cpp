@@ -128,7 +128,7 @@ void HeadlessBackend::PostCloseRequest(WindowHandle window, std::optional<std::i
 WaitResult HeadlessBackend::WaitEvent(Event& out, std::optional<std::int64_t> deadline_ms) {
     if (wait_failure_) throw Error(*wait_failure_);
     if (!queue_.empty() && (queue_.front().at <= now_ || !deadline_ms || queue_.front().at <= *deadline_ms)) {
-        now_ = std::max(now_, queue_.front().at);
+        AdvanceTo(std::max(now_, queue_.front().at));
         out = queue_.front().event;
         queue_.erase(queue_.begin());
         // A press on a window brings it to the front and gives it the keyboard.
@@ -137,14 +137,28 @@ WaitResult HeadlessBackend::WaitEvent(Event& out, std::optional<std::int64_t> de
         if (out.kind == Event::Kind::Key) out.window = focused_;
         return WaitResult::Event;
     }
+    // Nothing will come: the clock stays, and a silent device stays open with it.
     if (!deadline_ms) return WaitResult::Idle;
-    now_ = std::max(now_, *deadline_ms);
+    AdvanceTo(std::max(now_, *deadline_ms));
     return WaitResult::Timeout;
 }
 
 void HeadlessBackend::Sleep(int ms) {
     if (on_sleep) on_sleep(ms);
-    now_ += ms;
+    AdvanceTo(now_ + ms);
+}
+
+void HeadlessBackend::AdvanceTo(std::int64_t ms) {
+    if (const auto close_at = quiet_.CloseAt(); close_at && *close_at <= ms) CloseSoundDevice(*close_at);
+    now_ = ms;
+}
+
+void HeadlessBackend::CloseSoundDevice(std::int64_t at) {
+    quiet_.Closed();
+    if (!device_open_) return;
+    device_calls_.push_back(DeviceCall{DeviceCall::Kind::Close, at});
+    device_open_ = false;
+    device_lost_ = false;
 }
 
 void HeadlessBackend::ShowMessage(WindowHandle parent, const std::string& title, const std::string& text) {
@@ -160,13 +174,21 @@ void HeadlessBackend::ShowMessage(WindowHandle parent, const std::string& title,
 
 void HeadlessBackend::PrepareSound() {
     sounds_.push_back(SoundCall{SoundCall::Kind::Prepare, now_, {}});
+    if (device_lost_) CloseSoundDevice(now_);
+    if (device_open_) return;
     if (sound_failure_) throw Error(*sound_failure_);
+    device_calls_.push_back(DeviceCall{DeviceCall::Kind::Open, now_});
+    device_open_ = true;
 }
 
 void HeadlessBackend::StartSound(const SoundClip& clip) {
     sounds_.push_back(SoundCall{SoundCall::Kind::Start, now_, clip});
+    quiet_.Sounding();
 }
 
-void HeadlessBackend::StopSound() { sounds_.push_back(SoundCall{SoundCall::Kind::Stop, now_, {}}); }
+void HeadlessBackend::StopSound() {
+    sounds_.push_back(SoundCall{SoundCall::Kind::Stop, now_, {}});
+    if (device_open_) quiet_.Silent(now_);
+}
 
 }  // namespace platform

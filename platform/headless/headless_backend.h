@@ -12,6 +12,7 @@
 
 #include "platform/backend.h"
 #include "platform/click_counter.h"
+#include "platform/quiet_spell.h"
 
 namespace platform {
 
@@ -43,8 +44,12 @@ public:
     // --- scripting ---
     void SetScreenSize(Size size) { screen_ = size; }
     void SetProgramPath(std::string path) { program_path_ = std::move(path); }
-    // When set, PrepareSound fails with this text, as a machine without a sound card does.
+    // When set, opening a sound device fails with this text, as on a machine
+    // without a sound card; a device already open goes on working.
     void SetSoundFailure(std::optional<std::string> text) { sound_failure_ = std::move(text); }
+    // The open sound device goes away (a headset unplugged, the sound server
+    // restarted); it plays nothing more, and the next PrepareSound opens another.
+    void LoseSoundDevice() { device_lost_ = device_open_; }
     // When set, Present or WaitEvent fails with this text, as they do on a lost display.
     void SetPresentFailure(std::optional<std::string> text) { present_failure_ = std::move(text); }
     void SetWaitFailure(std::optional<std::string> text) { wait_failure_ = std::move(text); }
@@ -76,8 +81,18 @@ public:
     std::vector<WindowHandle> VisibleWindows() const;
     const std::vector<Message>& Messages() const { return messages_; }
     const std::vector<SoundCall>& SoundCalls() const { return sounds_; }
+    // When a sound device was opened and closed, in order.
+    struct DeviceCall {
+        enum class Kind { Open, Close } kind;
+        std::int64_t at;
+    };
+    const std::vector<DeviceCall>& DeviceCalls() const { return device_calls_; }
+    bool SoundDeviceOpen() const { return device_open_; }
     // Forgets the sound log, for sessions long enough that it would fill memory.
-    void ClearSoundCalls() { sounds_.clear(); }
+    void ClearSoundCalls() {
+        sounds_.clear();
+        device_calls_.clear();
+    }
     bool HandCursor() const { return hand_; }
     std::size_t PendingEvents() const { return queue_.size(); }
     int WindowsCreated() const { return next_handle_ - 1; }
@@ -107,6 +122,9 @@ private:
         Event event;
     };
     void Post(Event event, std::optional<std::int64_t> at);
+    // The clock moves to `ms`, closing a silent sound device on the way.
+    void AdvanceTo(std::int64_t ms);
+    void CloseSoundDevice(std::int64_t at);
     void Raise(WindowHandle window);
     WindowState& Mutable(WindowHandle window);
 
@@ -123,6 +141,10 @@ private:
     std::vector<Queued> queue_;
     std::vector<Message> messages_;
     std::vector<SoundCall> sounds_;
+    std::vector<DeviceCall> device_calls_;
+    bool device_open_ = false;
+    bool device_lost_ = false;
+    QuietSpell quiet_;
     bool hand_ = false;
 
     ClickCounter click_counter_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/error.h"
@@ -45,16 +47,22 @@ std::vector<std::int16_t> Converted(const SoundClip& clip, int rate, int channel
 }  // namespace
 
 SdlAudio::~SdlAudio() {
-    if (device_ != 0) SDL_CloseAudioDevice(device_);
-    if (subsystem_started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    FinishClosing();
+    if (device_ != 0) {
+        SDL_CloseAudioDevice(device_);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
 }
 
-void SdlAudio::Prepare() {
-    if (device_ != 0) return;
-    if (!subsystem_started_) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw Error(SDL_GetError());
-        subsystem_started_ = true;
-    }
+void SdlAudio::FinishClosing() {
+    if (closing_.joinable()) closing_.join();
+}
+
+void SdlAudio::Open() {
+    FinishClosing();
+    // The subsystem starts afresh with each device: after a sound server restarted,
+    // only a new start of the driver finds it again.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw Error(SDL_GetError());
     SDL_AudioSpec want{};
     want.freq = kRate;
     want.format = AUDIO_S16SYS;
@@ -63,11 +71,26 @@ void SdlAudio::Prepare() {
     // No changes allowed: SDL converts to whatever the hardware takes, so the
     // queue always holds this one format.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    if (device_ == 0) throw Error(SDL_GetError());
+    if (device_ == 0) {
+        const Error error(SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        throw error;
+    }
+}
+
+void SdlAudio::Prepare() {
+    // SDL reports a device it lost as stopped; only a new one will sound again.
+    if (device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) {
+        SDL_CloseAudioDevice(device_);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        device_ = 0;
+    }
+    if (device_ == 0) Open();
 }
 
 void SdlAudio::Start(const SoundClip& clip) {
     Prepare();
+    quiet_.Sounding();
     const std::vector<std::int16_t> samples = Converted(clip, kRate, kChannels);
     SDL_PauseAudioDevice(device_, 1);
     SDL_ClearQueuedAudio(device_);
@@ -80,6 +103,24 @@ void SdlAudio::Stop() {
     if (device_ == 0) return;
     SDL_PauseAudioDevice(device_, 1);
     SDL_ClearQueuedAudio(device_);
+    quiet_.Silent(static_cast<std::int64_t>(SDL_GetTicks64()));
+}
+
+void SdlAudio::CloseIfDue(std::int64_t now_ms) {
+    if (!quiet_.Due(now_ms) || device_ == 0) return;
+    quiet_.Closed();
+    FinishClosing();
+    const SDL_AudioDeviceID device = device_;
+    device_ = 0;
+    const auto close = [device] {
+        SDL_CloseAudioDevice(device);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    };
+    try {
+        closing_ = std::thread(close);
+    } catch (const std::system_error&) {
+        close();  // no thread to spare: the loop waits this once
+    }
 }
 
 }  // namespace platform

@@ -31,6 +31,21 @@ namespace {
 
 std::string SdlReason(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
+// SDL opens an X input method as it starts, and Xlib's own input method then
+// reads the locale's whole Compose table (half a megabyte in UTF-8 locales): a
+// fifth of the program's start-up. The program reads only the plain text of key
+// strokes, which needs no compose sequences (letters of any script come straight
+// from the keyboard map), so unless the user chose a Compose file of their own,
+// the input method gets an empty one.
+void SkipComposeTable() {
+    if (std::getenv("XCOMPOSEFILE") != nullptr) return;
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        const std::string own = std::string(home) + "/.XCompose";
+        if (access(own.c_str(), F_OK) == 0) return;
+    }
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+}
+
 // SDL's video for as long as it lives. SDL keeps its state per process, so one
 // at a time; being a member that is made first, it is also undone when anything
 // later in the backend's start-up throws.
@@ -38,6 +53,7 @@ class SdlSession {
 public:
     SdlSession() {
         if (alive_) throw Error("SDL backend: only one may exist at a time");
+        SkipComposeTable();
         // Without this the first SDL_GetWindowSurface re-creates the window, which a
         // window manager then places off-centre and without the focus.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -91,8 +107,12 @@ struct NativeWindow {
     int border_right = 0;
     int border_bottom = 0;
 #ifndef _WIN32
-    // Set once SDL has no window surface for the screen's colour format.
+    // Draws on the window straight from the layer's pixels: on an X screen of
+    // 24-bit colour, whose pixels are the layer's own, so that no window surface
+    // holds a second copy of them; and wherever SDL has no window surface for the
+    // screen's colour format.
     std::unique_ptr<x11::Painter> painter;
+    bool painter_chosen = false;
 #endif
 };
 
@@ -321,6 +341,16 @@ void SdlBackend::Present(WindowHandle window, const Bitmap& pixels, const Rect& 
     SDL_Surface* surface = SDL_GetWindowSurface(w.sdl);
     if (surface == nullptr) throw Error(SdlReason("Cannot draw the window"));
 #else
+    if (!w.painter_chosen) {
+        w.painter_chosen = true;
+        if (SDL_GetWindowPixelFormat(w.sdl) == SDL_PIXELFORMAT_RGB888) {
+            try {
+                w.painter = x11::Painter::For(w.sdl);
+            } catch (const Error&) {
+                // Not an X window: SDL's window surface serves.
+            }
+        }
+    }
     SDL_Surface* surface = w.painter ? nullptr : SDL_GetWindowSurface(w.sdl);
     if (surface == nullptr || SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
         // SDL has no surface for 10-bit colour, and none it can convert to for a
@@ -382,14 +412,17 @@ void SdlBackend::SetHandCursor(bool hand) {
 WaitResult SdlBackend::WaitEvent(Event& out, std::optional<std::int64_t> deadline_ms) {
     for (;;) {
         if (input_.Take(out)) return WaitResult::Event;
+        audio_->CloseIfDue(NowMs());
+        // The wait also ends when the sound device is due to close.
+        const std::optional<std::int64_t> wake = EarlierOf(deadline_ms, audio_->CloseAt());
         SDL_Event e;
-        if (deadline_ms) {
-            const std::int64_t left = *deadline_ms - NowMs();
+        if (wake) {
+            const std::int64_t left = *wake - NowMs();
             const int got = left <= 0
                                 ? SDL_PollEvent(&e)
                                 : SDL_WaitEventTimeout(&e, static_cast<int>(std::min<std::int64_t>(left, INT_MAX)));
             if (got == 0) {
-                if (NowMs() >= *deadline_ms) return WaitResult::Timeout;
+                if (deadline_ms && NowMs() >= *deadline_ms) return WaitResult::Timeout;
                 continue;
             }
         } else if (SDL_WaitEvent(&e) == 0) {

@@ -76,6 +76,10 @@ public:
     void Put(const Bitmap& pixels, const Rect& area) override {
         const Rect r = area.Intersect(pixels.Bounds());
         if (r.Empty()) return;
+        if (SameLayout()) {
+            PutAsTheyAre(pixels, r);
+            return;
+        }
         XImage* image =
             XCreateImage(display_, visual_.visual, static_cast<unsigned>(visual_.depth), ZPixmap, 0, nullptr,
                          static_cast<unsigned>(r.Width()), static_cast<unsigned>(r.Height()), 32, 0);
@@ -104,6 +108,33 @@ public:
     }
 
 private:
+    // A 24-bit screen whose pixels are 32-bit words with red, green and blue in
+    // the bitmap's own places takes the bitmap's rows as they stand.
+    bool SameLayout() const {
+        return cube_.empty() && visual_.depth == 24 && red_.shift == 16 && red_.bits == 8 && green_.shift == 8 &&
+               green_.bits == 8 && blue_.shift == 0 && blue_.bits == 8;
+    }
+
+    void PutAsTheyAre(const Bitmap& pixels, const Rect& r) {
+        // An image over the whole bitmap, in this machine's byte order (Xlib
+        // swaps for a server of the other order); only `r` of it is sent.
+        XImage* image =
+            XCreateImage(display_, visual_.visual, 24, ZPixmap, 0, nullptr, static_cast<unsigned>(pixels.Width()),
+                         static_cast<unsigned>(pixels.Height()), 32, pixels.Width() * 4);
+        if (image == nullptr || image->bits_per_pixel != 32) {
+            if (image != nullptr) XDestroyImage(image);
+            throw Error("Cannot draw on the window: no image of its colour format");
+        }
+        image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+        // Xlib only reads the pixels; the cast is what its structure asks for.
+        image->data = const_cast<char*>(reinterpret_cast<const char*>(pixels.Row(0)));
+        XPutImage(display_, window_, gc_, image, r.left, r.top, r.left, r.top, static_cast<unsigned>(r.Width()),
+                  static_cast<unsigned>(r.Height()));
+        image->data = nullptr;
+        XDestroyImage(image);
+        XFlush(display_);
+    }
+
     unsigned long PixelOf(Color c, int x, int y) const {
         if (cube_.empty()) return red_.Place(c.r) | green_.Place(c.g) | blue_.Place(c.b);
         const int t = kBayer[y & 3][x & 3];

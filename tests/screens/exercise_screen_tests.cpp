@@ -388,6 +388,29 @@ TEST_F(ExerciseScreenTest, BeforeTheFirstProblemAPaintShowsTheBackgroundAndTheBa
     EXPECT_TRUE(random.asked.empty());
 }
 
+// The exercise's own pixels are made only when something first draws on it, so
+// a program whose child never plays holds none. Whether they were made while the
+// screen was hidden (here by a routine scribbling on them) or by its first paint,
+// the screen shows the same; a paint once they exist draws the same again.
+TEST_F(ExerciseScreenTest, ThePaintIsTheSameBeforeAndAfterTheScreensPixelsExist) {
+    platform::Bitmap& hidden = FormPlus->Canvas();
+    hidden.Fill(hidden.Bounds(), platform::Color{200, 0, 0});
+    backend.PostClick(Form1->Handle(), Middle(Form1->Imgplay.Bounds()), MouseButton::Left, 1000);
+    RunFor(1050);
+    ASSERT_TRUE(OnScreen(FormPlus));
+    platform::Bitmap expected = DrawnOver(FormImage->Imagefonplus.Pixels(), BadgeOf(1), layout::kBadgeAt);
+    expected.Fill(layout::kFeedbackArea, expected.Pixel(layout::kWipeSample.x, layout::kWipeSample.y));
+    EXPECT_TRUE(SameIn(Screen(FormPlus), expected, expected.Bounds())) << "nothing of the scribble is left";
+
+    random.Push({1, 2, 0, 0});
+    Settle();
+    const platform::Bitmap with_problem = Screen(FormPlus);
+    Uncover(FormPlus);
+    EXPECT_TRUE(SameIn(Screen(FormPlus), with_problem, with_problem.Bounds()));
+    Uncover(FormPlus, Rect::FromSize(300, 150, 200, 200));
+    EXPECT_TRUE(SameIn(Screen(FormPlus), with_problem, with_problem.Bounds()));
+}
+
 // The level a child chose stays on the badge when the screen comes back.
 TEST_F(ExerciseScreenTest, TheBadgeShowsTheLevelAfterTheScreenIsShownAgain) {
     Play();

@@ -186,3 +186,65 @@ TEST(JpegDecoderTest, InfoReadsOnlyTheHeader) {
 }
 
 }  // namespace
+
+namespace decode_onto {
+
+using platform::Rect;
+
+struct Placement {
+    const char* name;
+    int x, y;
+    Rect clip;
+    bool drawn;
+};
+
+// A 48 × 48 destination; the 32 × 32 image crosses each edge of the clip in turn.
+constexpr Placement kPlacements[] = {
+    {"inside", 8, 8, {0, 0, 48, 48}, true},
+    {"over the left edge", -5, 8, {0, 0, 48, 48}, true},
+    {"over the right edge", 30, 8, {0, 0, 48, 48}, true},
+    {"over the top edge", 8, -7, {0, 0, 48, 48}, true},
+    {"over the bottom edge", 8, 30, {0, 0, 48, 48}, true},
+    {"over every edge of a small clip", 0, 0, {10, 11, 21, 19}, true},
+    {"over a clip's left and top edges", 8, 8, {12, 3, 44, 45}, true},
+    {"over a clip's right and bottom edges", 8, 8, {0, 0, 30, 25}, true},
+    {"one row and one column inside", 39, 39, {0, 0, 40, 40}, true},
+    {"beside the clip", 8, 8, {41, 0, 48, 48}, false},
+    {"below the bitmap", 8, 48, {0, 0, 48, 48}, false},
+    {"far off", 2147483000, -2147483000, {0, 0, 48, 48}, false},
+};
+
+TEST(JpegDecoderTest, DecodingOntoABitmapWritesWhatDrawingTheDecodedImageWould) {
+    // Every pixel differs from its neighbours, so a row or column off by one shows.
+    const Bitmap image = Painted(32, 32, [](int x, int y) {
+        return Color{static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(y * 8),
+                     static_cast<std::uint8_t>((x * 5 + y * 3) % 256)};
+    });
+    for (const Kind& k : kKinds) {
+        const Bytes jpeg = EncodeJpeg(image, k.kind);
+        const Bitmap decoded = DecodeJpeg(jpeg, JpegStrictness::Strict);
+        for (const Placement& p : kPlacements) {
+            SCOPED_TRACE(std::string(k.name) + ", " + p.name);
+            Bitmap expected(48, 48, Color{1, 2, 3});
+            expected.SetClip(p.clip);
+            expected.Draw(p.x, p.y, decoded);
+            Bitmap actual(48, 48, Color{1, 2, 3});
+            actual.SetClip(p.clip);
+            EXPECT_EQ(platform::DecodeJpegOnto(jpeg, JpegStrictness::Strict, actual, p.x, p.y), p.drawn);
+            EXPECT_TRUE(PixelsMatch(actual, expected));
+            EXPECT_EQ(actual.Dirty(), expected.Dirty());
+        }
+    }
+}
+
+TEST(JpegDecoderTest, DecodingOntoABitmapFailsOnDamageInWhatItShows) {
+    for (const Kind& k : kKinds) {
+        const Bytes whole = EncodeJpeg(Quadrants(), k.kind);
+        const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2));
+        Bitmap onto(32, 32);
+        EXPECT_THROW(platform::DecodeJpegOnto(cut, JpegStrictness::Strict, onto, 0, 0), platform::Error) << k.name;
+        EXPECT_THROW(platform::DecodeJpegOnto({}, JpegStrictness::Strict, onto, 0, 0), platform::Error) << k.name;
+    }
+}
+
+}  // namespace decode_onto

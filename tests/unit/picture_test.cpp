@@ -50,13 +50,13 @@ std::string ErrorText(const std::function<void()>& action) {
     return "(no error)";
 }
 
-TEST(PictureTest, BmpIsDecodedWhenMadeAndDrawsByItsMode) {
+TEST(PictureTest, BmpIsDecodedAtItsFirstDrawAndDrawsByItsMode) {
     // kBmp4's bottom-left pixel is black, so keyed drawing leaves its black out.
     const Picture keyed = Picture::FromBytes("Imageplup", countup_test::kBmp4, DrawMode::Keyed);
     EXPECT_EQ(keyed.Format(), PictureFormat::Bmp);
     EXPECT_EQ(keyed.Width(), 3);
     EXPECT_EQ(keyed.Height(), 2);
-    EXPECT_EQ(keyed.DecodeCount(), 1);
+    EXPECT_EQ(keyed.DecodeCount(), 0);
 
     const Bitmap image = platform::DecodeBmp(countup_test::kBmp4);
     Bitmap surface = Below();
@@ -123,6 +123,30 @@ TEST(PictureTest, CopyDrawsTheSamePixelsButDecodesOnItsOwn) {
     mark.Draw(a, 1, 1);
     mark_copy.Draw(b, 1, 1);
     EXPECT_TRUE(PixelsMatch(b, a));
+}
+
+// A picture that is not kept decodes straight onto what it is drawn on, each
+// time, within the clip; asked for its pixels it decodes and keeps them.
+TEST(PictureTest, JpegNotKeptDrawsLikeOneKeptButHoldsNothing) {
+    const Bytes jpeg = SampleJpeg();
+    const Picture kept = Picture::FromBytes("Image9", jpeg, DrawMode::Opaque);
+    Picture passing = Picture::FromBytes("Imgmain", jpeg, DrawMode::Opaque);
+    passing.KeepDecoded(false);
+    for (const platform::Rect clip : {platform::Rect{0, 0, 40, 30}, platform::Rect{5, 4, 17, 12}}) {
+        Bitmap a(40, 30, platform::Color{9, 9, 9});
+        Bitmap b(40, 30, platform::Color{9, 9, 9});
+        a.SetClip(clip);
+        b.SetClip(clip);
+        kept.Draw(a, 3, 2);
+        passing.Draw(b, 3, 2);
+        EXPECT_TRUE(PixelsMatch(b, a));
+        EXPECT_EQ(b.Dirty(), a.Dirty());
+    }
+    EXPECT_EQ(passing.DecodeCount(), 2);
+    Bitmap nowhere(40, 30);
+    passing.Draw(nowhere, 50, 50);
+    EXPECT_EQ(passing.DecodeCount(), 2) << "nothing to show, nothing decoded";
+    EXPECT_TRUE(PixelsMatch(passing.Pixels(), kept.Pixels()));
 }
 
 TEST(PictureTest, ErrorsNameThePicture) {
