@@ -31,6 +31,7 @@ namespace {
 
 std::string SdlReason(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
+#ifndef _WIN32
 // SDL opens an X input method as it starts, and Xlib's own input method then
 // reads the locale's whole Compose table (half a megabyte in UTF-8 locales): a
 // fifth of the program's start-up. The program reads only the plain text of key
@@ -45,6 +46,7 @@ void SkipComposeTable() {
     }
     setenv("XCOMPOSEFILE", "/dev/null", 0);
 }
+#endif
 
 // SDL's video for as long as it lives. SDL keeps its state per process, so one
 // at a time; being a member that is made first, it is also undone when anything
@@ -53,7 +55,9 @@ class SdlSession {
 public:
     SdlSession() {
         if (alive_) throw Error("SDL backend: only one may exist at a time");
+#ifndef _WIN32
         SkipComposeTable();
+#endif
         // Without this the first SDL_GetWindowSurface re-creates the window, which a
         // window manager then places off-centre and without the focus.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

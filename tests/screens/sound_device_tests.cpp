@@ -75,7 +75,7 @@ TEST_F(ExerciseTest, ALostDeviceIsOpenedAgainAndAFailureToDoSoIsReportedLikeAMis
     Digit(1);
     ASSERT_EQ(backend.Messages().size(), 1u);
     const std::string& text = backend.Messages()[0].text;
-    EXPECT_NE(text.find((folder / "sound" / "0.wav").string()), std::string::npos) << text;
+    EXPECT_NE(text.find((folder / "sound" / "0.wav").generic_string()), std::string::npos) << text;
     EXPECT_NE(text.find("sound output could not be opened"), std::string::npos) << text;
     EXPECT_EQ(RightCues(), 1) << "no cue can start without a device";
     EXPECT_EQ(Stage, 3) << "the exercise goes on to the sum";
