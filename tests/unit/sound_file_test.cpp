@@ -22,25 +22,17 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "riff_bytes.h"
 
 namespace {
 
+using countup_test::Bytes;
+using countup_test::Put16;
+using countup_test::Put32;
+using countup_test::PutTag;
 using platform::ReadSoundClip;
 using platform::SoundClip;
-using Bytes = std::vector<std::uint8_t>;
 namespace fs = std::filesystem;
-
-void Put16(Bytes& b, std::uint32_t v) {
-    b.push_back(static_cast<std::uint8_t>(v));
-    b.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-void Put32(Bytes& b, std::uint32_t v) {
-    Put16(b, v & 0xFFFF);
-    Put16(b, v >> 16);
-}
-void PutTag(Bytes& b, const char* tag) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(tag[i]));
-}
 
 // A 16-bit PCM WAV file. `declared_frames` may claim more than `samples` holds.
 Bytes Wav(std::uint32_t rate, int channels, const std::vector<std::int16_t>& samples, int declared_frames = -1) {

@@ -8,24 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "riff_bytes.h"
+
 namespace {
 
+using countup_test::Bytes;
+using countup_test::Put16;
+using countup_test::Put32;
+using countup_test::PutTag;
 using platform::DecodeWav;
 using platform::MemoryInput;
 using platform::SoundClip;
-using Bytes = std::vector<std::uint8_t>;
 
-void Put16(Bytes& b, std::uint32_t v) {
-    b.push_back(static_cast<std::uint8_t>(v));
-    b.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-void Put32(Bytes& b, std::uint32_t v) {
-    Put16(b, v & 0xFFFF);
-    Put16(b, v >> 16);
-}
-void PutTag(Bytes& b, const char* tag) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(tag[i]));
-}
 void PutChunk(Bytes& b, const char* tag, const Bytes& body) {
     PutTag(b, tag);
     Put32(b, static_cast<std::uint32_t>(body.size()));
