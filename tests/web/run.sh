@@ -15,4 +15,5 @@ mkdir -p "$work/pictures"
 "$here/../../tools/xvfb-session.sh" -- "$here/native-menu.sh" "$native/countup" "$work/native-menu.rgb"
 export COUNTUP_WEB_DIR="$web/countup-web" COUNTUP_WEB_WORK="$work" COUNTUP_SOUND_DIR="$native/sound"
 cd "$here"
-exec node --test --test-reporter=spec page.test.mjs
+# TAP: every check with its outcome, readable in the ctest log.
+exec node --test --test-reporter=tap page.test.mjs
