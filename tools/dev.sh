@@ -260,7 +260,7 @@ run() {
 
 # ------------------------------------------------------------------ the browser build
 
-web_packages=(emscripten chromium python3 gzip xvfb xauth xdotool imagemagick)
+web_packages=(emscripten chromium firefox-esr webkit2gtk-driver python3 gzip brotli xvfb xauth xdotool imagemagick)
 web_dir=${COUNTUP_WEB_BUILD_DIR:-$build_dir-web}
 
 web_setup() {

@@ -300,12 +300,15 @@ var countupPage = (function () {
   };
 
   // Browsers let a page make sound only after the user did something on it; a
-  // sound made ready before that waits for the first click, tap or key.
+  // sound made ready before that waits for the first click, tap or key. A mouse
+  // press counts as doing something, but a finger counts only once it is lifted:
+  // resuming on the touch's press alone leaves a tablet silent.
   function resumeAudio() {
     if (audio && audio.state === 'suspended') audio.resume().catch(function () {});
   }
-  document.addEventListener('pointerdown', resumeAudio, true);
-  document.addEventListener('keydown', resumeAudio, true);
+  ['pointerdown', 'pointerup', 'touchend', 'keydown'].forEach(function (type) {
+    document.addEventListener(type, resumeAudio, true);
+  });
 
   page.prepareSound = function () {
     if (!audio) {

@@ -1,5 +1,5 @@
-// countup's page in the system's Chromium, headless, served on 127.0.0.1: the
-// menu against the Linux build's, the exercise played as a child plays it with
+// countup's page in one browser engine (COUNTUP_ENGINE, see engines.mjs), served
+// on 127.0.0.1: the menu against the Linux build's, the exercise played as a child plays it with
 // mouse and finger, the sound cues as Web Audio gets them, a missing sound file,
 // the subtraction window and Exit.
 import { after, before, describe, test } from 'node:test';
@@ -8,12 +8,13 @@ import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { launchEngine, pageErrors } from './engines.mjs';
 
 const webDir = process.env.COUNTUP_WEB_DIR;
 const work = process.env.COUNTUP_WEB_WORK;
 const soundDir = process.env.COUNTUP_SOUND_DIR;
 const shots = path.join(work, 'screenshots');
+fs.mkdirSync(shots, { recursive: true });
 const L = JSON.parse(fs.readFileSync(path.join(work, 'pictures', 'layout.json'), 'utf8'));
 // The page's windows: the menu carries the page's title, the exercise screen is
 // the other borderless one, the subtraction window the framed one.
@@ -80,28 +81,17 @@ function serve(dir) {
   });
 }
 
-let browser;
+let engine;
 let server;
-let profile;
 
 before(async () => {
   server = await serve(webDir);
-  profile = fs.mkdtempSync(path.join(os.tmpdir(), 'countup-chromium-'));
-  browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    userDataDir: profile,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync',
-           // A headless browser's autoplay rule is not the same from run to run.
-           '--autoplay-policy=no-user-gesture-required'],
-  });
+  engine = await launchEngine();
 });
 
 after(async () => {
-  if (browser) await browser.close();
+  if (engine) await engine.close();
   if (server) server.stop();
-  if (profile) fs.rmSync(profile, { recursive: true, force: true });
 });
 
 // Every sound the page starts, as Web Audio gets it.
@@ -119,10 +109,11 @@ function recordCues() {
 }
 
 async function open(url = server.url, viewport = { width: 1024, height: 768 }) {
-  const context = await browser.createBrowserContext();
+  const context = await engine.browser.createBrowserContext();
   const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(String(e)));
+  const thrown = [];
+  page.on('pageerror', (e) => thrown.push(String(e)));
+  const errors = () => pageErrors(page, thrown);
   await page.setViewport(viewport);
   await page.evaluateOnNewDocument(recordCues);
   await page.goto(url);
@@ -283,7 +274,7 @@ describe('the page', () => {
     console.log(`first frame ${ms.toFixed(0)} ms after navigation`);
     fs.writeFileSync(path.join(work, 'first-frame-ms.txt'), ms.toFixed(0) + '\n');
     await page.screenshot({ path: path.join(shots, 'desktop-menu.png') });
-    assert.deepEqual(errors, []);
+    assert.deepEqual(await errors(), []);
     await context.close();
   });
 
@@ -297,7 +288,8 @@ describe('the page', () => {
     await click(page, EXERCISE, digitAt(0));
     let heard = await waitForCues(page, 1);
     assert.equal(cueFile(heard[0]), '1.wav');
-    assert.equal(heard[0].state, 'running');
+    if (engine.audioRuns) assert.equal(heard[0].state, 'running');
+    else console.log(`# ${engine.name}: the cue reached Web Audio, whose context is ${heard[0].state}`);
 
     // Two quick clicks on the right digit enter it once: one right cue, and the
     // second number is still to come.
@@ -317,12 +309,12 @@ describe('the page', () => {
     assert.equal(reward, 1, 'the first reward stands in its box');
     await page.screenshot({ path: path.join(shots, 'desktop-reward.png') });
 
-    await page.keyboard.press('Space');
+    await page.keyboard.press(' ');
     await sleep(500);
     assert.equal(await rewardShown(page), 0, 'a key brings the next problem');
     const [c, d] = await readProblem(page);
     assert.ok(c >= 1 && d >= 1, 'the next problem shows its counters');
-    assert.deepEqual(errors, []);
+    assert.deepEqual(await errors(), []);
     await context.close();
   });
 
@@ -371,7 +363,7 @@ describe('the page', () => {
     const heard = await waitForCues(page, 1);
     assert.deepEqual(heard.map(cueFile), ['0.wav'], 'a tap on a digit enters it');
     await page.screenshot({ path: path.join(shots, 'phone-exercise.png') });
-    assert.deepEqual(errors, []);
+    assert.deepEqual(await errors(), []);
     await context.close();
   });
 
@@ -412,7 +404,7 @@ describe('the page', () => {
     await page.waitForFunction(() => !document.getElementById('ended').hidden, { timeout: 5000 });
     assert.equal(await page.$$eval('.window', (w) => w.length), 0, 'windows stayed after Exit');
     await page.screenshot({ path: path.join(shots, 'desktop-ended.png') });
-    assert.deepEqual(errors, []);
+    assert.deepEqual(await errors(), []);
     await context.close();
   });
 });

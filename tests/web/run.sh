@@ -1,19 +1,26 @@
 #!/usr/bin/env bash
-# The browser tests: the Linux build's menu as the reference, then the page
-# driven in the system's Chromium (page.test.mjs).
+# The browser tests in one engine: the Linux build's menu as the reference, then
+# the page driven in that engine (page.test.mjs, engines.mjs).
 #
-#   run.sh <native build folder> <web build folder>
+#   run.sh <native build folder> <web build folder> [chromium|firefox|webkit]
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 native=$(cd "$1" && pwd)
 web=$(cd "$2" && pwd)
-work="$web/web-test"
+engine=${3:-chromium}
+# Each engine has a folder of its own: ctest may run them side by side.
+work="$web/web-test/$engine"
 rm -rf "$work"
-mkdir -p "$work/screenshots"
-mkdir -p "$work/pictures"
+mkdir -p "$work/screenshots" "$work/pictures"
 "$native/tests/web/web_library_pictures" "$work/pictures"
 "$here/../../tools/xvfb-session.sh" -- "$here/native-menu.sh" "$native/countup" "$work/native-menu.rgb"
 export COUNTUP_WEB_DIR="$web/countup-web" COUNTUP_WEB_WORK="$work" COUNTUP_SOUND_DIR="$native/sound"
+export COUNTUP_ENGINE=$engine
 cd "$here"
 # TAP: every check with its outcome, readable in the ctest log.
-exec node --test --test-reporter=tap page.test.mjs
+test=(node --test --test-reporter=tap page.test.mjs)
+if [ "$engine" = webkit ]; then
+  # MiniBrowser is a window of its own: it needs a display.
+  exec "$here/../../tools/xvfb-session.sh" -- "${test[@]}"
+fi
+exec "${test[@]}"

@@ -14,8 +14,9 @@
 
 namespace artgen {
 
-// The sizes a desktop's icon theme asks for, from a menu's list to a launcher.
-inline constexpr std::array<int, 7> kIconSizes{16, 24, 32, 48, 64, 128, 256};
+// The sizes a desktop's icon theme asks for, from a menu's list to a launcher;
+// 192 and 512 are also the two a browser wants for a home-screen app.
+inline constexpr std::array<int, 9> kIconSizes{16, 24, 32, 48, 64, 128, 192, 256, 512};
 inline constexpr int kWindowIconSize = 64;
 
 // Where the PNG of one size goes under the icon folder, as the icon theme lays it out.
