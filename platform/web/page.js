@@ -210,7 +210,10 @@ var countupPage = (function () {
     var w = windows.get(id);
     if (!w) return;
     w.context.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), left, top);
-    if (page.firstFrameMs === null) page.firstFrameMs = performance.now();
+    if (page.firstFrameMs === null) {
+      page.firstFrameMs = performance.now();
+      keepForOffline();
+    }
   };
 
   page.setIcon = function (rgba, width, height) {
@@ -222,6 +225,14 @@ var countupPage = (function () {
     link.rel = 'icon';
     link.href = c.toDataURL('image/png');
     document.head.appendChild(link);
+  };
+
+  // Where a file of the page is fetched from: published pages carry each file's
+  // content hash in its name (index.html maps the plain names); a page built
+  // but not published uses the plain names.
+  page.address = function (name) {
+    var published = window.countupPublished;
+    return published && published.addresses[name] || name;
   };
 
   page.setHandCursor = function (hand) { screen.classList.toggle('hand', hand); };
@@ -349,6 +360,16 @@ var countupPage = (function () {
     source = null;
   };
 
+  // The service worker keeps this version's files for the next visit and for
+  // one without the network. It is asked for once the menu is drawn, so that
+  // keeping the files does not slow the first visit's first frame. Where there
+  // are no service workers (a file: address, a page not served securely, a
+  // private window in some browsers) the page simply loads from the server.
+  function keepForOffline() {
+    if (!window.countupPublished || !('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('service-worker.js').catch(function () {});
+  }
+
   page.ended = function (message) {
     ended = true;
     queue = [];
@@ -368,7 +389,7 @@ Module.preRun = (Module.preRun || []).concat([function () {
   addRunDependency('countup-sounds');
   FS.mkdir('/sound');
   var loads = countupPage.soundFiles.map(function (name) {
-    return fetch('sound/' + name)
+    return fetch(countupPage.address('sound/' + name))
       .then(function (response) { return response.ok ? response.arrayBuffer() : null; })
       .catch(function () { return null; })
       .then(function (bytes) {
@@ -378,6 +399,8 @@ Module.preRun = (Module.preRun || []).concat([function () {
   });
   Promise.all(loads).then(function () { removeRunDependency('countup-sounds'); });
 }]);
+
+Module.locateFile = function (name, folder) { return folder + countupPage.address(name); };
 
 Module.onAbort = function () {
   countupPage.ended('It stopped because of an error. Reload the page to play again.');

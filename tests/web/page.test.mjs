@@ -408,3 +408,77 @@ describe('the page', () => {
     await context.close();
   });
 });
+
+// A whole problem solved up to its reward: both numbers, then their sum.
+async function solve(page) {
+  await play(page);
+  const [a, b] = await readProblem(page);
+  assert.ok(a >= 1 && b >= 1 && a + b <= 5, `level 1 problem, read ${a} + ${b}`);
+  for (const [i, digit] of [a, b, a + b].entries()) {
+    await click(page, EXERCISE, digitAt(digit));
+    await waitForCues(page, i + 1);
+  }
+  assert.deepEqual((await cues(page)).map(cueFile), ['0.wav', '0.wav', '0.wav']);
+  await sleep(1300);
+  assert.equal(await rewardShown(page), 1, 'the reward stands in its box');
+}
+
+// Until the service worker has kept every file of this version.
+async function kept(page) {
+  await page.waitForFunction(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    if (!registration || !registration.active) return false;
+    const names = await caches.keys();
+    return names.length === 1 && (await (await caches.open(names[0])).keys()).length > 5;
+  }, { timeout: 60000 });
+}
+
+describe('offline and installable', () => {
+  test('once visited, the page starts and plays a whole problem with the server gone', async () => {
+    // A server of its own: another port is another origin, with nothing kept yet.
+    const local = await serve(webDir);
+    const { page, context, errors } = await open(local.url);
+    await kept(page);
+    local.stop();
+    const started = Date.now();
+    await page.goto(local.url);
+    await page.waitForFunction(() => countupPage.firstFrameMs !== null, { timeout: 20000 });
+    console.log(`# ${engine.name}: the menu came ${Date.now() - started} ms after the offline visit began`);
+    await shows(page, MENU);
+    await solve(page);
+    await page.screenshot({ path: path.join(shots, 'offline-reward.png') });
+    assert.deepEqual(await errors(), []);
+    await context.close();
+  });
+
+  test('Chromium finds the page installable', { skip: engine.name !== 'chromium' }, async () => {
+    const local = await serve(webDir);
+    // Installing is refused in a private context: ask in the browser's own profile.
+    const page = await engine.browser.defaultBrowserContext().newPage();
+    try {
+      await page.goto(local.url);
+      await kept(page);
+      const cdp = await page.createCDPSession();
+      const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+      assert.deepEqual(installabilityErrors, []);
+      const { errors: manifestErrors } = await cdp.send('Page.getAppManifest');
+      assert.deepEqual(manifestErrors, []);
+    } finally {
+      await page.close();
+      local.stop();
+    }
+  });
+
+  test('opened from the disk, the page says why it cannot start', { skip: engine.name !== 'chromium' }, async () => {
+    const context = await engine.browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.goto('file://' + path.join(webDir, 'index.html'));
+    await sleep(2000);
+    const note = await page.evaluate(() => Array.from(document.querySelectorAll('.note'))
+      .filter((n) => !n.hidden).map((n) => n.textContent.trim()).join(' '));
+    console.log(`# the page from the disk says: ${note}`);
+    assert.ok(note.length > 0, 'the page shows no word');
+    await page.screenshot({ path: path.join(shots, 'from-disk.png') });
+    await context.close();
+  });
+});
