@@ -4,7 +4,7 @@
 // the subtraction window and Exit.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -13,6 +13,8 @@ import { launchEngine, pageErrors } from './engines.mjs';
 const webDir = process.env.COUNTUP_WEB_DIR;
 const work = process.env.COUNTUP_WEB_WORK;
 const soundDir = process.env.COUNTUP_SOUND_DIR;
+// The page put together under plain names, before publishing.
+const stageDir = process.env.COUNTUP_WEB_STAGE;
 const shots = path.join(work, 'screenshots');
 fs.mkdirSync(shots, { recursive: true });
 const L = JSON.parse(fs.readFileSync(path.join(work, 'pictures', 'layout.json'), 'utf8'));
@@ -449,6 +451,62 @@ describe('offline and installable', () => {
     await page.screenshot({ path: path.join(shots, 'offline-reward.png') });
     assert.deepEqual(await errors(), []);
     await context.close();
+  });
+
+  test('a new version takes over whole once the old one is closed, and the old one\'s files go', async () => {
+    const work = fs.mkdtempSync(path.join(os.tmpdir(), 'countup-update-'));
+    const served = path.join(work, 'served');
+    fs.cpSync(webDir, served, { recursive: true });
+    const local = await serve(served);
+    try {
+      const { page, context, errors } = await open(local.url);
+      await kept(page);
+      const version = () => page.evaluate(() => countupPublished.version);
+      const cacheNames = () => page.evaluate(() => caches.keys());
+      const first = await version();
+
+      // The next version differs in one sound; the server gets it whole and
+      // loses every file of the first, as on a real update.
+      const stage = path.join(work, 'stage');
+      fs.cpSync(stageDir, stage, { recursive: true });
+      const wav = fs.readFileSync(path.join(stage, 'sound', '1.wav'));
+      wav[wav.length - 1] ^= 1;
+      fs.writeFileSync(path.join(stage, 'sound', '1.wav'), wav);
+      const next = path.join(work, 'next');
+      const r = spawnSync('cmake', [`-DDIR=${stage}`, `-DOUT=${next}`, '-DGZIP=gzip', '-DBROTLI=brotli', '-P',
+                                    path.resolve('../../tools/web/publish.cmake')], { encoding: 'utf8' });
+      assert.equal(r.status, 0, r.stderr);
+      fs.rmSync(served, { recursive: true });
+      fs.cpSync(next, served, { recursive: true });
+
+      // Opened again while the first version is still open: still the first, whole.
+      await page.goto(local.url);
+      await page.waitForFunction(() => countupPage.firstFrameMs !== null, { timeout: 20000 });
+      assert.equal(await version(), first);
+      await page.waitForFunction(async () => (await caches.keys()).length === 2, { timeout: 60000 });
+      await play(page);
+      const [a] = await readProblem(page);
+      await click(page, EXERCISE, digitAt(a));
+      assert.deepEqual((await waitForCues(page, 1)).map(cueFile), ['0.wav'], 'the first version plays on');
+
+      // Once it is closed, the next visit is the new version, and only its files are kept.
+      await page.goto('about:blank');
+      await page.goto(local.url);
+      await page.waitForFunction(() => countupPage.firstFrameMs !== null, { timeout: 20000 });
+      const second = await version();
+      assert.notEqual(second, first);
+      await page.waitForFunction((name) => caches.keys().then((k) => k.length === 1 && k[0] === name),
+                                 { timeout: 20000 }, 'countup-' + second);
+      await play(page);
+      await click(page, EXERCISE, digitAt(0));
+      const heard = await waitForCues(page, 1);
+      assert.deepEqual(heard.map(cueFile), ['1.wav'], 'the new version plays its cues');
+      assert.deepEqual(await errors(), []);
+      await context.close();
+    } finally {
+      local.stop();
+      fs.rmSync(work, { recursive: true, force: true });
+    }
   });
 
   test('Chromium finds the page installable', { skip: engine.name !== 'chromium' }, async () => {

@@ -14,7 +14,7 @@ rm -rf "$work"
 mkdir -p "$work/screenshots" "$work/pictures"
 "$native/tests/web/web_library_pictures" "$work/pictures"
 "$here/../../tools/xvfb-session.sh" -- "$here/native-menu.sh" "$native/countup" "$work/native-menu.rgb"
-export COUNTUP_WEB_DIR="$web/countup-web" COUNTUP_WEB_WORK="$work" COUNTUP_SOUND_DIR="$native/sound"
+export COUNTUP_WEB_DIR="$web/countup-web" COUNTUP_WEB_STAGE="$web/page" COUNTUP_WEB_WORK="$work" COUNTUP_SOUND_DIR="$native/sound"
 export COUNTUP_ENGINE=$engine
 cd "$here"
 # TAP: every check with its outcome, readable in the ctest log.

@@ -20,7 +20,7 @@ emcmake cmake -S "$root" -B "$web" -DCMAKE_BUILD_TYPE=Release \
   -DCOUNTUP_WEB_LIBRARIES="$prefix" -DCOUNTUP_NATIVE_BUILD_DIR="$native"
 cmake --build "$web" -j"$jobs"
 echo "countup for the browser: $(cd "$web" && pwd)/countup-web/ (and countup-web.zip)"
-# What a browser downloads, as served plainly and as a server that compresses sends it.
-(cd "$web/countup-web" && for f in index.html countup.js countup.wasm sound/*; do
-  printf '  %-14s %9d bytes, %9d gzipped\n' "$f" "$(stat -c %s "$f")" "$(gzip -9c "$f" | wc -c)"
+# What a browser downloads, as served plainly and as precompressed beside it.
+(cd "$web/countup-web" && find . -type f ! -name '*.gz' ! -name '*.br' -printf '%P\n' | sort | while read -r f; do
+  printf '  %-34s %9d bytes, %9d gzip, %9d brotli\n' "$f" "$(stat -c %s "$f")" "$(stat -c %s "$f.gz")" "$(stat -c %s "$f.br")"
 done)
