@@ -15,14 +15,16 @@ ParsedOptions Misuse(std::string error) {
 
 ParsedOptions ParseOptions(std::span<const std::string_view> arguments) {
     ParsedOptions parsed;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
+    // Help is asked for to learn the options, so it wins over any mistake
+    // elsewhere on the line.
+    for (const std::string_view argument : arguments) {
         if (argument == "-h" || argument == "--help") {
-            // Help is asked for to learn the options, so it wins over any
-            // mistake elsewhere on the line.
             parsed.action = OptionsAction::Help;
             return parsed;
         }
+    }
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
         if (argument == "--version") {
             parsed.action = OptionsAction::Version;
         } else if (argument == "--fullscreen") {
