@@ -64,9 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
         EnvironmentCase{"an old code for Hebrew", {{"LANG", "iw_IL.UTF-8"}}, "he"},
         EnvironmentCase{"Norwegian", {{"LANG", "no_NO.UTF-8"}}, "nb"},
         EnvironmentCase{"nonsense", {{"LANG", "?!"}}, "en"}),
-    [](const testing::TestParamInfo<EnvironmentCase>& info) {
+    [](const testing::TestParamInfo<EnvironmentCase>& param_info) {
         std::string name;
-        for (const char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        for (const char c : std::string(param_info.param.what))
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;
     });
 

@@ -115,7 +115,7 @@ TEST(CommandLine, AnswersHelpVersionAndMistakesWithoutADisplay) {
         {"-h", 0, "--fullscreen", ""},
         {"--version", 0, "countup ", ""},
         {"--colour red", 2, "", "countup: unknown option '--colour'. Usage: countup [--language CODE]"},
-        {"--language", 2, "", "needs a language code"},
+        {"--language", 2, "", "countup: option '--language' needs a language code. Usage: "},
     };
     const std::string out = TempPath("stdout"), err = TempPath("stderr");
     for (const Case& c : cases) {
