@@ -104,6 +104,9 @@ TEST_F(MenuProgramTest, ExitEndsTheProgramWithCodeZeroAlsoWithTheSubtractionWind
 // The command line answers in the terminal without opening a window, so it
 // works with no display at all.
 TEST(CommandLine, AnswersHelpVersionAndMistakesWithoutADisplay) {
+    // Wine itself wants a display and a prefix before the program sees its
+    // arguments; the same parser is checked there by the unit tests.
+    if (UnderWine()) GTEST_SKIP() << "the command line is checked on the native program";
     struct Case {
         const char* arguments;
         int exit_code;
