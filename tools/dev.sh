@@ -260,7 +260,10 @@ run() {
 
 # ------------------------------------------------------------------ the browser build
 
-web_packages=(emscripten chromium firefox-esr webkit2gtk-driver python3 gzip brotli xvfb xauth xdotool imagemagick)
+web_packages=(emscripten python3 gzip brotli)
+# The three engines the browser tests drive (WebKitGTK's driver brings its
+# MiniBrowser along), and what the tests' reference menu needs.
+web_test_packages=(chromium firefox-esr webkit2gtk-driver xvfb xauth xdotool imagemagick)
 web_dir=${COUNTUP_WEB_BUILD_DIR:-$build_dir-web}
 
 web_setup() {
@@ -278,11 +281,12 @@ web() {
   echo "and open http://127.0.0.1:8000/ in a browser."
 }
 
-# web_test <log>: the browser build and its tests in the system's Chromium; needs
+# web_test <log>: the browser build and its tests in the three engines; needs
 # the native build (its art, its program for the reference menu).
 web_test() {
   local log=$1
   web_setup
+  install_missing "${web_test_packages[@]}"
   say "building for the browser in $web_dir"
   bash tools/web/build.sh "$build_dir" "$web_dir" || return 1
   (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund) || return 1
