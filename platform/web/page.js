@@ -93,14 +93,15 @@ var countupPage = (function () {
       if (e.button !== 0 || e.target !== bar && e.target !== w.titleText) return;
       raise(w);
       bar.setPointerCapture(e.pointerId);
-      var p = screenPoint(e);
-      start = { px: p.x, py: p.y, x: w.x, y: w.y };
+      start = { clientX: e.clientX, clientY: e.clientY, x: w.x, y: w.y };
       e.preventDefault();
     });
     bar.addEventListener('pointermove', function (e) {
       if (!start) return;
-      var p = screenPoint(e);
-      moveTo(w, start.x + p.x - start.px, start.y + p.y - start.py);
+      // The window follows the pointer's own path, rounded once: rounding both
+      // ends on their own is a pixel off where a browser gives whole page pixels.
+      moveTo(w, start.x + Math.round((e.clientX - start.clientX) / scale),
+             start.y + Math.round((e.clientY - start.clientY) / scale));
     });
     var stop = function () { start = null; };
     bar.addEventListener('pointerup', stop);

@@ -13,6 +13,7 @@ import { launchEngine, pageErrors } from './engines.mjs';
 const webDir = process.env.COUNTUP_WEB_DIR;
 const work = process.env.COUNTUP_WEB_WORK;
 const soundDir = process.env.COUNTUP_SOUND_DIR;
+const engineName = process.env.COUNTUP_ENGINE || 'chromium';
 // The page put together under plain names, before publishing.
 const stageDir = process.env.COUNTUP_WEB_STAGE;
 const shots = path.join(work, 'screenshots');
@@ -110,8 +111,9 @@ function recordCues() {
   };
 }
 
-async function open(url = server.url, viewport = { width: 1024, height: 768 }) {
-  const context = await engine.browser.createBrowserContext();
+// A page at `url` in a private context of its own, or in `context`.
+async function open(url = server.url, viewport = { width: 1024, height: 768 }, context = null) {
+  context ??= await engine.browser.createBrowserContext();
   const page = await context.newPage();
   const thrown = [];
   page.on('pageerror', (e) => thrown.push(String(e)));
@@ -323,7 +325,9 @@ describe('the page', () => {
   test('a missing sound file gives its message once per cue and the exercise goes on', async () => {
     const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'countup-web-'));
     fs.cpSync(webDir, copy, { recursive: true });
-    fs.rmSync(path.join(copy, 'sound', '1.wav'));
+    // The file under its published name, and its compressed copies.
+    for (const f of fs.readdirSync(path.join(copy, 'sound')).filter((f) => f.startsWith('1.')))
+      fs.rmSync(path.join(copy, 'sound', f));
     const local = await serve(copy);
     try {
       const { page, context } = await open(local.url);
@@ -459,10 +463,9 @@ describe('offline and installable', () => {
     fs.cpSync(webDir, served, { recursive: true });
     const local = await serve(served);
     try {
-      const { page, context, errors } = await open(local.url);
+      let { page, context, errors } = await open(local.url);
       await kept(page);
       const version = () => page.evaluate(() => countupPublished.version);
-      const cacheNames = () => page.evaluate(() => caches.keys());
       const first = await version();
 
       // The next version differs in one sound; the server gets it whole and
@@ -490,9 +493,8 @@ describe('offline and installable', () => {
       assert.deepEqual((await waitForCues(page, 1)).map(cueFile), ['0.wav'], 'the first version plays on');
 
       // Once it is closed, the next visit is the new version, and only its files are kept.
-      await page.goto('about:blank');
-      await page.goto(local.url);
-      await page.waitForFunction(() => countupPage.firstFrameMs !== null, { timeout: 20000 });
+      await page.close();
+      ({ page, errors } = await open(local.url, undefined, context));
       const second = await version();
       assert.notEqual(second, first);
       await page.waitForFunction((name) => caches.keys().then((k) => k.length === 1 && k[0] === name),
@@ -509,7 +511,7 @@ describe('offline and installable', () => {
     }
   });
 
-  test('Chromium finds the page installable', { skip: engine.name !== 'chromium' }, async () => {
+  test('Chromium finds the page installable', { skip: engineName !== 'chromium' }, async () => {
     const local = await serve(webDir);
     // Installing is refused in a private context: ask in the browser's own profile.
     const page = await engine.browser.defaultBrowserContext().newPage();
@@ -527,7 +529,7 @@ describe('offline and installable', () => {
     }
   });
 
-  test('opened from the disk, the page says why it cannot start', { skip: engine.name !== 'chromium' }, async () => {
+  test('opened from the disk, the page says why it cannot start', { skip: engineName !== 'chromium' }, async () => {
     const context = await engine.browser.createBrowserContext();
     const page = await context.newPage();
     await page.goto('file://' + path.join(webDir, 'index.html'));

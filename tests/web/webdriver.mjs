@@ -131,6 +131,20 @@ class WebDriverPage {
     }
   }
 
+  // Closes this page's window. WebDriver ends the session with its last window,
+  // so a blank one is opened first for the context's next page.
+  async close() {
+    const handles = await this.#command('GET', '/window/handles');
+    if (handles.length === 1) {
+      const { handle } = await this.#command('POST', '/window/new', { type: 'tab' });
+      await this.#command('DELETE', '/window');
+      await this.#command('POST', '/window', { handle });
+    } else {
+      const left = await this.#command('DELETE', '/window');
+      await this.#command('POST', '/window', { handle: left[0] });
+    }
+  }
+
   async title() { return this.#command('GET', '/title'); }
 
   async screenshot({ path: file }) {
@@ -166,6 +180,7 @@ class WebDriverContext {
     this.session = session;
   }
 
+  // One page at a time: the session's current window.
   async newPage() { return new WebDriverPage(this.driver, this.session); }
 
   async close() { await this.driver.request('DELETE', `/session/${this.session}`).catch(() => {}); }
