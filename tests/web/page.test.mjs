@@ -353,7 +353,9 @@ describe('the page', () => {
     }
   });
 
-  test('on a phone-sized touch screen the screen fits and a tap acts as a click', async () => {
+  test('on a phone-sized touch screen the screen fits and a tap acts as a click',
+       { skip: engineName === 'webkit' && 'WebKitGTK\'s driver can make no phone-sized screen and has no touch' },
+       async () => {
     const { page, context, errors } = await open(server.url,
       { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
     const box = await page.evaluate(() => {
@@ -392,9 +394,11 @@ describe('the page', () => {
     const bar = await page.$(MINUS + ' .title-bar');
     const r = await bar.boundingBox();
     const scale = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().width / 800);
-    await page.mouse.move(r.x + 40, r.y + 10);
+    // At whole page pixels: that is all Firefox's pointer gives.
+    const [x0, y0] = [Math.round(r.x + 40), Math.round(r.y + 10)];
+    await page.mouse.move(x0, y0);
     await page.mouse.down();
-    await page.mouse.move(r.x + 40 - 60 * scale, r.y + 10 - 40 * scale, { steps: 5 });
+    await page.mouse.move(Math.round(x0 - 60 * scale), Math.round(y0 - 40 * scale), { steps: 5 });
     await page.mouse.up();
     const moved = await place();
     assert.deepEqual([moved.x, moved.y], [first.x - 60, first.y - 40]);

@@ -216,16 +216,23 @@ export async function launchWebDriver({ driver = 'WebKitWebDriver', binary, args
     }
   }
   const driverHandle = { request };
+  const sessions = new Set();
   return {
+    // WebKitWebDriver runs one session at a time: a new context ends the one before.
     async createBrowserContext() {
+      for (const id of sessions) await request('DELETE', `/session/${id}`).catch(() => {});
+      sessions.clear();
       const { sessionId } = await request('POST', '/session', {
         capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary, args } } },
       });
+      sessions.add(sessionId);
       // Scripts that wait for the program's cues and frames take their time.
       await request('POST', `/session/${sessionId}/timeouts`, { script: 60000 });
       return new WebDriverContext(driverHandle, sessionId);
     },
+    // Ends the sessions still open, which closes their browsers, then the driver.
     async close() {
+      for (const id of sessions) await request('DELETE', `/session/${id}`).catch(() => {});
       process.kill();
       fs.rmSync(log, { recursive: true, force: true });
     },
