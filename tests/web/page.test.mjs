@@ -326,6 +326,57 @@ describe('the page', () => {
     await context.close();
   });
 
+  test('taps made during a cue count afterwards, in order; Enter and Escape go on, Tab does not', async () => {
+    const { page, context, errors } = await open(server.url, { width: 1024, height: 768, hasTouch: true });
+    await play(page);
+    for (const key of ['Enter', 'Escape']) {
+      const [a, b] = await readProblem(page);
+      const before = (await cues(page)).length;
+      // The three answers tapped in a row: every tap after the first lands while
+      // a cue holds the exercise. Far enough apart to be no double tap.
+      for (const d of [a, b, a + b]) {
+        const p = await pagePoint(page, EXERCISE, ...digitAt(d));
+        await page.touchscreen.tap(p.x, p.y);
+        await sleep(750);
+      }
+      const heard = await waitForCues(page, before + 3, 8000);
+      assert.deepEqual(heard.slice(before).map(cueFile), ['0.wav', '0.wav', '0.wav'], `${a} + ${b}`);
+      await sleep(1300);
+      const reward = await rewardShown(page);
+      assert.ok(reward > 0, `the reward stands after ${a} + ${b} = ${a + b} tapped during the cues`);
+      await page.keyboard.press('Tab');
+      await sleep(500);
+      assert.equal(await rewardShown(page), reward, 'Tab moved on from the reward');
+      await page.keyboard.press(key);
+      await sleep(500);
+      assert.equal(await rewardShown(page), 0, `${key} does not bring the next problem`);
+    }
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('a page frozen in the background during a cue comes back to the same exercise', async () => {
+    const { page, context, errors } = await open();
+    await play(page);
+    const [a, b] = await readProblem(page);
+    await click(page, EXERCISE, digitAt(a));
+    const cdp = await page.createCDPSession();
+    // What a browser does to a hidden tab to save power: no timers, no frames.
+    await cdp.send('Page.setWebLifecycleState', { state: 'frozen' });
+    await sleep(2500);
+    await cdp.send('Page.setWebLifecycleState', { state: 'active' });
+    await sleep(1200);
+    assert.deepEqual(await readProblem(page), [a, b], 'another problem came back');
+    await click(page, EXERCISE, digitAt(b));
+    await click(page, EXERCISE, digitAt(a + b));
+    const heard = await waitForCues(page, 3);
+    assert.deepEqual(heard.map(cueFile), ['0.wav', '0.wav', '0.wav']);
+    await sleep(1300);
+    assert.ok(await rewardShown(page) > 0, 'no reward after the frozen cue');
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
   test('a missing sound file gives its message once per cue and the exercise goes on', async () => {
     const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'countup-web-'));
     fs.cpSync(webDir, copy, { recursive: true });
