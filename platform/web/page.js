@@ -30,9 +30,19 @@ var countupPage = (function () {
   var source = null;
   var page = { screenWidth: screenWidth, screenHeight: screenHeight, firstFrameMs: null };
 
+  // The narrowest thing a child taps, in screen pixels, and the width a finger
+  // needs, in CSS pixels.
+  var smallestTarget = 0;
+  var fingerWidth = 24;
+
   function fit() {
     var s = Math.min(window.innerWidth / screenWidth, window.innerHeight / screenHeight);
     if (!(s > 0)) s = 1;
+    // Turned sideways, an upright phone gives the screen more room; until it is,
+    // a picture asks for it.
+    var sideways = Math.min(window.innerHeight / screenWidth, window.innerWidth / screenHeight);
+    var turn = document.getElementById('turn');
+    if (turn) turn.hidden = !(smallestTarget * s < fingerWidth && sideways > s);
     scale = s;
     var left = Math.max(0, (window.innerWidth - screenWidth * s) / 2);
     var top = Math.max(0, (window.innerHeight - screenHeight * s) / 2);
@@ -45,7 +55,8 @@ var countupPage = (function () {
   window.addEventListener('resize', fit);
   fit();
 
-  page.setScreen = function (width, height) {
+  page.setScreen = function (width, height, smallest) {
+    smallestTarget = smallest;
     screenWidth = page.screenWidth = width;
     screenHeight = page.screenHeight = height;
     screen.style.width = width + 'px';
@@ -367,17 +378,20 @@ var countupPage = (function () {
   };
 
   // What the program fetches after its first frame: asked for before it, started
-  // once the frame is on the screen.
+  // once the frame is on the screen. The page's loader, where it has one, counts
+  // their bytes on its bar.
   var later = [];
-  var fetching = null;
   var frameShown = false;
+  var loading = window.countupLoading || null;
+  var sizes = (window.countupFiles && countupFiles.later) || {};
 
   function fetchIntoFiles(file) {
-    return fetch(file.address)
-      .then(function (response) {
-        if (!response.ok) throw new Error(response.status);
-        return response.arrayBuffer();
-      })
+    var got = loading ? loading.fetch(file.address) : fetch(file.address).then(function (response) {
+      if (!response.ok) throw new Error(file.address + ': ' + response.status);
+      return response;
+    });
+    return got
+      .then(function (response) { return response.arrayBuffer(); })
       .then(function (bytes) {
         var folder = file.path.substring(0, file.path.lastIndexOf('/'));
         if (folder) FS.mkdirTree(folder);
@@ -387,10 +401,22 @@ var countupPage = (function () {
       .catch(function () { return file.address; });
   }
 
+  // Starts every file not under way; one that failed before is tried again.
   function startLater() {
-    if (fetching || later.length === 0) return;
-    fetching = Promise.all(later.map(fetchIntoFiles)).then(function (failed) {
-      return failed.filter(function (address) { return address !== null; });
+    if (!frameShown) return;
+    var starting = later.filter(function (file) { return !file.promise || file.failed; });
+    if (starting.length === 0) return;
+    if (loading) {
+      loading.begin(starting.reduce(function (sum, file) { return sum + (sizes[file.address] || 0); }, 0));
+    }
+    starting.forEach(function (file) {
+      file.failed = false;
+      file.done = false;
+      file.promise = fetchIntoFiles(file).then(function (failure) {
+        file.failed = failure !== null;
+        file.done = true;
+        return failure;
+      });
     });
   }
 
@@ -405,16 +431,27 @@ var countupPage = (function () {
   }
 
   page.fetchAfterFirstFrame = function (address, path) {
-    later.push({ address: address, path: path });
-    if (frameShown) {
-      fetching = null;
-      startLater();
-    }
+    later.push({ address: address, path: path, promise: null, failed: false, done: false });
+    startLater();
   };
 
+  // Resolves, once every file asked for is in or failed, with the addresses that
+  // failed. A child who is quicker than the network sees the bar meanwhile.
   page.fetchedFiles = function () {
+    frameShown = true;
     startLater();
-    return fetching || Promise.resolve([]);
+    var all = Promise.all(later.map(function (file) { return file.promise; }));
+    var note = document.getElementById('loading');
+    var waiting = later.some(function (file) { return !file.done; });
+    if (waiting && !ended) {
+      note.classList.add('waiting');
+      note.hidden = false;
+    }
+    return all.then(function (failures) {
+      note.classList.remove('waiting');
+      if (!note.classList.contains('failed')) note.hidden = true;
+      return failures.filter(function (address) { return address !== null; });
+    });
   };
 
   page.ended = function (message) {

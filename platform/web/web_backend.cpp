@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,14 +43,20 @@ EM_JS(void, countup_start_sound, (const std::int16_t* samples, int frames, int c
   countupPage.startSound(HEAP16.subarray(samples >> 1, (samples >> 1) + frames * channels), frames, channels, rate);
 });
 EM_JS(void, countup_stop_sound, (), { countupPage.stopSound(); });
-EM_JS(void, countup_set_screen, (int width, int height), { countupPage.setScreen(width, height); });
+EM_JS(void, countup_set_screen, (int width, int height, int smallest_target), {
+  countupPage.setScreen(width, height, smallest_target);
+});
 EM_JS(void, countup_fetch_after_first_frame, (const char* address, const char* path), {
   countupPage.fetchAfterFirstFrame(UTF8ToString(address), UTF8ToString(path));
 });
-// The addresses that failed, one a line, in a string the caller frees.
-EM_ASYNC_JS(char*, countup_wait_for_fetches, (), {
-  var failed = await countupPage.fetchedFiles();
-  return allocateUTF8(failed.join("\n"));
+// Waits for the fetches; their failed addresses, one a line, are then copied
+// out by countup_failed_fetches, in a buffer of the size returned here.
+EM_ASYNC_JS(int, countup_wait_for_fetches, (), {
+  countupPage.failedFetches = (await countupPage.fetchedFiles()).join("\n");
+  return lengthBytesUTF8(countupPage.failedFetches) + 1;
+});
+EM_JS(void, countup_failed_fetches, (char* out, int size), {
+  stringToUTF8(countupPage.failedFetches, out, size);
 });
 // clang-format on
 
@@ -83,7 +89,7 @@ enum PageEvent {
 // The page sends a key's kind by the layer's own number for it.
 #define PAGE_FIELD(name)
 #define PAGE_EVENT(name, value)
-#define PAGE_KEY(name, value)                                 \
+#define PAGE_KEY(name, value)                                  \
     static_assert(static_cast<int>(SpecialKey::name) == value, \
                   "page_protocol.def numbers SpecialKey::" #name " as the layer does not");
 #include "platform/web/page_protocol.def"
@@ -95,7 +101,7 @@ static_assert(static_cast<int>(SpecialKey::Other) == 8, "a key kind the page can
 class WebBackend final : public Backend {
 public:
     explicit WebBackend(const WebPage& page) : program_path_(page.program_path) {
-        countup_set_screen(page.screen.width, page.screen.height);
+        countup_set_screen(page.screen.width, page.screen.height, page.smallest_target);
     }
 
     WindowHandle CreateWindow(const WindowOptions& options) override {
@@ -231,7 +237,9 @@ void FetchAfterFirstFrame(const std::vector<PageFile>& files) {
 }
 
 std::vector<std::string> WaitForFetchedFiles() {
-    char* joined = countup_wait_for_fetches();
+    std::string joined(static_cast<std::size_t>(countup_wait_for_fetches()), '\0');
+    countup_failed_fetches(joined.data(), static_cast<int>(joined.size()));
+    joined.resize(joined.find('\0'));
     std::vector<std::string> failed;
     std::string_view rest(joined);
     while (!rest.empty()) {
@@ -239,7 +247,6 @@ std::vector<std::string> WaitForFetchedFiles() {
         failed.emplace_back(rest.substr(0, end));
         rest.remove_prefix(std::min(end + 1, rest.size()));
     }
-    std::free(joined);
     return failed;
 }
 

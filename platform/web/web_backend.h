@@ -18,6 +18,10 @@ struct WebPage {
     // (see FetchAfterFirstFrame) lie around it as they do around the program on
     // a disk.
     std::string program_path;
+    // The narrowest thing a child taps, in screen pixels. Where the page would
+    // show it narrower than a finger, on a phone held upright, it asks for the
+    // phone to be turned sideways.
+    int smallest_target = 0;
 };
 
 std::unique_ptr<Backend> MakeWebBackend(const WebPage& page);
