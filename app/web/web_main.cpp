@@ -18,6 +18,7 @@
 #include "menu/menu_layout.h"
 #include "platform/embedded.h"
 #include "platform/error.h"
+#include "platform/message.h"
 #include "platform/web/web_backend.h"
 
 // clang-format off
@@ -59,8 +60,9 @@ public:
             if (IsPicture(address)) missing += (missing.empty() ? "" : ", ") + address;
         // The cues' files are the exercise's to report when it plays one.
         if (!missing.empty())
-            throw platform::Error("The exercise's pictures could not be loaded (" + missing +
-                                  "). Check the connection, then press Play again.");
+            throw platform::Error(platform::Message{
+                "The exercise's pictures could not be loaded ({files}). Check the connection, then press Play again.",
+                {{"files", missing}}});
         for (const char* address : kLaterPictures) Read(address);
         for (std::size_t i = 0; i < bytes_.size(); ++i)
             files_.push_back({names_[i], bytes_[i].data(), bytes_[i].data() + bytes_[i].size()});
@@ -76,7 +78,9 @@ private:
 
     void Read(const std::string& address) {
         std::ifstream in(PathOf(address), std::ios::binary);
-        if (!in) throw platform::Error("The exercise's picture " + address + " could not be read.");
+        if (!in)
+            throw platform::Error(
+                platform::Message{"The exercise's picture {file} could not be read.", {{"file", address}}});
         bytes_.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         names_.push_back(address.substr(address.rfind('/') + 1));
     }
