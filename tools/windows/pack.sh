@@ -51,11 +51,16 @@ sign() {
   say "signed $(basename "$file")"
 }
 
+# A step that fails leaves no half-made file that could be handed out.
+part=""
+trap '[ -z "$part" ] || rm -f "$part" "$part.signed"' EXIT
+
 case "${1:-}" in
   exe)
     in=$2
     out=$3
     mkdir -p "$(dirname "$out")"
+    part="$out.part"
     cp "$in" "$out.part"
     "${COUNTUP_STRIP:-x86_64-w64-mingw32-strip}" --strip-unneeded "$out.part"
     # Signed before it goes into the zip or the installer: a signature covers
@@ -76,7 +81,7 @@ case "${1:-}" in
       defines+=(-D "$d")
     done
     mkdir -p "$(dirname "$out")"
-    rm -f "$out.part"
+    part="$out.part"
     wixl -a x64 "${defines[@]}" -o "$out.part" "$wxs"
     sign "$out.part"
     mv "$out.part" "$out"
