@@ -17,8 +17,8 @@ namespace {
     if (kernel == nullptr) return;
     FARPROC found = GetProcAddress(kernel, "SetDefaultDllDirectories");
     if (found == nullptr) return;
-    auto set_default_dll_directories = reinterpret_cast<SetDefaultDllDirectoriesFunction>(
-        reinterpret_cast<void (*)()>(found));
+    auto set_default_dll_directories =
+        reinterpret_cast<SetDefaultDllDirectoriesFunction>(reinterpret_cast<void (*)()>(found));
     set_default_dll_directories(LOAD_LIBRARY_SEARCH_SYSTEM32);
 }
 

@@ -49,7 +49,7 @@ downloads="$work/Downloads"
 mkdir -p "$downloads"
 cp "$exe" "$downloads/countup.exe"
 cp "$probe" "$downloads/winmm_probe.exe"
-plants="winmm version dwmapi dsound uxtheme"
+plants="winmm version avrt dsound"
 for dll in $plants; do cp "$planted" "$downloads/$dll.dll"; done
 overrides="$(echo "$plants" | tr ' ' ',')=n,b;mscoree,mshtml=;winemenubuilder.exe=d"
 marks() { find "$downloads" -iname '*.loaded' -printf '%f '; }
