@@ -133,7 +133,9 @@ check "msiexec /x <product code> /qn succeeds" test $? = 0
 check "no Apps and Features entry is left" test -z "$(uninstall_keys)"
 check "Program Files\\countup is gone" test ! -e "$installed"
 check "the shortcut is gone" test -z "$(find "$drive_c" -name 'countup.lnk')"
-find "$drive_c" | sort >"$work/files-after"
+# Wine makes Windows Installer's own cache folder at its first install; every
+# Windows has it. What it holds still counts.
+find "$drive_c" ! -path "$drive_c/windows/Installer" | sort >"$work/files-after"
 left=$(comm -13 "$work/files-before" "$work/files-after" | sed "s|^$drive_c||" | tr '\n' ' ')
 check "no file or folder is left that was not there before: $left" test -z "$left"
 registry_mentions >"$work/registry-after"

@@ -12,6 +12,8 @@ import_library=$3
 dll=$4
 out=$5
 
+mkdir -p "$(dirname "$out")"
+
 # Every function of the ordinary library, by the __imp_ pointer it defines.
 {
   echo "LIBRARY $dll"
