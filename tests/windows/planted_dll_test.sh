@@ -34,13 +34,13 @@ trap 'rm -rf "$work"' EXIT
 # The DLLs Windows protects (its KnownDLLs) are always taken from System32;
 # every other DLL countup.exe imports the ordinary way would be looked for
 # beside it first.
-known=" advapi32 clbcatq combase comdlg32 coml2 difxapi gdi32 gdiplus imagehlp imm32 kernel32 msctf msvcrt
-  normaliz nsi ole32 oleaut32 psapi rpcrt4 sechost setupapi shcore shell32 shlwapi user32 wldap32 ws2_32 "
+known=(advapi32 clbcatq combase comdlg32 coml2 difxapi gdi32 gdiplus imagehlp imm32 kernel32 msctf msvcrt
+  normaliz nsi ole32 oleaut32 psapi rpcrt4 sechost setupapi shcore shell32 shlwapi user32 wldap32 ws2_32)
 imports=$("$objdump" -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr '[:upper:]' '[:lower:]')
 check "countup.exe has an import table" test -n "$imports"
 for dll in $imports; do
   check "$dll, imported the ordinary way, is a protected system DLL" \
-    test "${known/ ${dll%.dll} /}" != "$known"
+    grep -qx "${dll%.dll}" <(printf '%s\n' "${known[@]}")
 done
 
 # A Downloads folder: the program, and plants named like the DLLs it uses late
