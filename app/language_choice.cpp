@@ -6,15 +6,14 @@
 
 namespace {
 
-// The iterator forms of the algorithms: the browser build's C++ library has
-// no std::ranges algorithms yet.
-
 struct Tag {
     std::string language;  // lower case, "" when the tag names no language
     std::string script;    // title case ("Hant"), often empty
     std::string region;    // upper case ("BR"), often empty
 };
 
+// Spelled without std::ranges: the browser build's C++ library has neither
+// ranges::transform nor ranges::all_of.
 std::string Lower(std::string_view text) {
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(),
