@@ -238,7 +238,6 @@ var countupPage = (function () {
     if (page.firstFrameMs === null) {
       page.firstFrameMs = performance.now();
       firstFrameShown();
-      keepForOffline();
     }
   };
 
@@ -391,8 +390,8 @@ var countupPage = (function () {
   };
 
   // The service worker keeps this version's files for the next visit and for
-  // one without the network. It is asked for once the menu is drawn, so that
-  // keeping the files does not slow the first visit's first frame. Where there
+  // one without the network. It is asked for once the menu is drawn and the
+  // files after it are in, so that keeping them slows no part of the first visit. Where there
   // are no service workers (a file: address, a page not served securely, a
   // private window in some browsers) the page simply loads from the server.
   function keepForOffline() {
@@ -449,6 +448,9 @@ var countupPage = (function () {
       setTimeout(function () {
         frameShown = true;
         startLater();
+        // Only then the offline copy, which the browser can mostly take from
+        // what the page has just fetched, instead of queueing beside it.
+        Promise.all(later.map(function (file) { return file.promise; })).then(keepForOffline);
       }, 0);
     });
   }

@@ -110,7 +110,8 @@ describe('publishing', () => {
       fs.mkdirSync(path.join(stage, 'sound'), { recursive: true });
       fs.writeFileSync(path.join(stage, 'index.html'),
                        '<script>var countupPublished = /*@COUNTUP_PUBLISHED@*/ null;</script>\n' +
-                       '<link rel="manifest" href="manifest.webmanifest"><script src="countup.js"></script>\n');
+                       '<link rel="manifest" href="manifest.webmanifest"><script src="countup.js"></script>\n' +
+                       '<script>var sizes = { "countup.js": 14 };</script>\n');
       fs.writeFileSync(path.join(stage, 'service-worker.js'), "const version = '@COUNTUP_VERSION@';\n" +
                        "const files = ['@COUNTUP_FILES@'];\n");
       fs.writeFileSync(path.join(stage, 'manifest.webmanifest'), '{ "icons": [{ "src": "icon-192.png" }] }\n');
@@ -126,6 +127,8 @@ describe('publishing', () => {
       const manifest = fs.readFileSync(path.join(work, 'first', first.addresses['manifest.webmanifest']), 'utf8');
       assert.ok(manifest.includes(`"${first.addresses['icon-192.png']}"`), manifest);
       assert.ok(first.page.includes(`src="${first.addresses['countup.js']}"`), first.page);
+      // A list keyed by the plain names keeps its keys: the page looks them up by those.
+      assert.ok(first.page.includes('{ "countup.js": 14 }'), first.page);
 
       fs.writeFileSync(path.join(stage, 'sound', '0.wav'), 'two');
       const second = publish(stage, path.join(work, 'second'));

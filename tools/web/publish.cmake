@@ -40,14 +40,18 @@ function(hashed_name file hash out)
   set(${out} "${name}" PARENT_SCOPE)
 endfunction()
 
-# Quoted names of renamed files, in text that names them, take the new names.
+# Names of renamed files where a file is named, as an attribute's value in the
+# page (src="…", href="…") or a value in the manifest ("src": "…"), take the new
+# names. Other mentions stay: the page's scripts look the plain names up in the
+# published list, and a list keyed by plain names must keep its keys.
 function(rename_within text_var)
   set(text "${${text_var}}")
   foreach(pair IN LISTS renames)
     string(REPLACE "=" ";" pair "${pair}")
     list(GET pair 0 from)
     list(GET pair 1 to)
-    string(REPLACE "\"${from}\"" "\"${to}\"" text "${text}")
+    string(REPLACE "=\"${from}\"" "=\"${to}\"" text "${text}")
+    string(REPLACE ": \"${from}\"" ": \"${to}\"" text "${text}")
   endforeach()
   set(${text_var} "${text}" PARENT_SCOPE)
 endfunction()
