@@ -695,7 +695,7 @@ describe('offline and installable', () => {
     const note = await page.evaluate(() => Array.from(document.querySelectorAll('.note'))
       .filter((n) => !n.hidden).map((n) => n.textContent.trim()).join(' '));
     console.log(`# the page from the disk says: ${note}`);
-    assert.ok(note.length > 0, 'the page shows no word');
+    assert.match(note, /web server/, 'the page does not say that it needs a web server');
     await page.screenshot({ path: path.join(shots, 'from-disk.png') });
     await context.close();
   });
