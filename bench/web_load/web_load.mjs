@@ -90,8 +90,14 @@ function floorFolder() {
 fetch('Imgmain.jpg').then(function (r) { return r.blob(); }).then(createImageBitmap).then(function (picture) {
   document.getElementById('c').getContext('2d').drawImage(picture, 0, 0);
   window.firstFrameMs = performance.now();
+  if (navigator.serviceWorker) navigator.serviceWorker.register('sw.js');
 });
 </script></body></html>
+`);
+  // The floor keeps its two files for a visit from the cache or without a network, as countup does.
+  fs.writeFileSync(path.join(dir, 'sw.js'), `
+self.addEventListener('install', (e) => e.waitUntil(caches.open('floor').then((c) => c.addAll(['./', 'Imgmain.jpg']))));
+self.addEventListener('fetch', (e) => e.respondWith(caches.match(e.request).then((r) => r || fetch(e.request))));
 `);
   return dir;
 }
@@ -151,6 +157,31 @@ export const visits = {
     }
   },
 };
+
+// A first visit, unmeasured, until the page's service worker has kept its files.
+async function keep(context, url) {
+  const page = await context.newPage();
+  await page.goto(url, { timeout: 120000 });
+  await page.waitForFunction(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    return !!(registration && registration.active);
+  }, { timeout: 120000, polling: 200 });
+  await page.close();
+}
+
+// The visits after a first one: from what the browser kept, with the network
+// there (second) and gone (offline).
+for (const [name, options] of [['second', {}], ['offline', { offline: true }]]) {
+  visits[name] = async (browser, url) => {
+    const context = await browser.createBrowserContext();
+    try {
+      await keep(context, url);
+      return await visit(context, url, options);
+    } finally {
+      await context.close();
+    }
+  };
+}
 
 function median(values) {
   const v = values.filter((x) => x !== null).sort((a, b) => a - b);

@@ -121,12 +121,20 @@ class WebDriverPage {
     return result ? result.value : null;
   }
 
+  // Polls until `fn` gives a true value. A page still loading may not have what
+  // `fn` reads yet: an error in the page counts as "not yet".
   async waitForFunction(fn, { timeout = 30000 } = {}, ...args) {
     const end = Date.now() + timeout;
+    let last = null;
     for (;;) {
-      const value = await this.evaluate(fn, ...args);
-      if (value) return value;
-      if (Date.now() > end) throw new Error(`waiting for ${fn} failed: ${timeout} ms exceeded`);
+      try {
+        const value = await this.evaluate(fn, ...args);
+        if (value) return value;
+      } catch (error) {
+        if (!String(error.message).startsWith('in the page')) throw error;
+        last = error;
+      }
+      if (Date.now() > end) throw new Error(`waiting for ${fn} failed: ${timeout} ms exceeded${last ? `; ${last.message}` : ''}`);
       await sleep(100);
     }
   }
@@ -164,8 +172,12 @@ class WebDriverPage {
     };
   }
 
+  async $eval(selector, fn, ...args) {
+    return this.evaluate((s, f, a) => (0, eval)('(' + f + ')')(document.querySelector(s), ...a), selector, String(fn), args);
+  }
+
   async $$eval(selector, fn) {
-    return this.evaluate((s, f) => (0, eval)(f)(Array.from(document.querySelectorAll(s))), selector, String(fn));
+    return this.evaluate((s, f) => (0, eval)('(' + f + ')')(Array.from(document.querySelectorAll(s))), selector, String(fn));
   }
 
   async click(selector) {
