@@ -17,16 +17,17 @@ struct PictureWord {
     const char* english;
 };
 
-#define PICTURE_WORD(context, english) PictureWord{context, english}
+#define PICTURE_WORD(context, english) \
+    PictureWord { context, english }
 
 // TRANSLATORS: Main menu, in the rabbit's speech bubble: an invitation to start.
 // One line of about 138 x 24 pixels (12 Latin letters). Warm and short.
 inline constexpr PictureWord kLetsCount = PICTURE_WORD("menu", "Let's count!");
 // TRANSLATORS: Main menu, the label above the green tick button that starts the
-// exercise. About 84 pixels wide (7 letters). A verb a child knows.
+// exercise. About 72 pixels wide (6 letters). A verb a child knows.
 inline constexpr PictureWord kPlay = PICTURE_WORD("menu", "Play");
 // TRANSLATORS: Main menu, the label above the red cross button that ends the
-// program. About 84 pixels wide (7 letters).
+// program. About 72 pixels wide (6 letters).
 inline constexpr PictureWord kExit = PICTURE_WORD("menu", "Exit");
 // TRANSLATORS: Main menu, the caption of the addition mode, white on a blue plate
 // beside a plus sign. About 110 x 30 pixels (9 letters): the word a teacher of
@@ -36,7 +37,7 @@ inline constexpr PictureWord kAdding = PICTURE_WORD("menu", "Adding");
 // plate beside a minus sign. About 110 x 30 pixels (9 letters).
 inline constexpr PictureWord kTakeAway = PICTURE_WORD("menu", "Take away");
 // TRANSLATORS: Exercise screen, bottom left, between the two arrows that change
-// the difficulty and the badge showing it (I, II, III). About 113 x 28 pixels.
+// the difficulty and the badge showing it (I, II, III). About 143 x 28 pixels.
 inline constexpr PictureWord kLevel = PICTURE_WORD("exercise", "Level");
 
 // The praise on each of the twenty rewards, in the order they are shown. One line

@@ -17,7 +17,7 @@ namespace {
 
 // A patch whose edges lie on the picture's own 16-pixel blocks is cut into the
 // same blocks as the picture around it, so the seam shows no step in the
-// compression's rounding.
+// compression's rounding; where a place is narrower, its own edge is the seam.
 constexpr int kBlock = 16;
 
 Box AlignedToBlocks(const Box& b, int width, int height) {
@@ -26,6 +26,11 @@ Box AlignedToBlocks(const Box& b, int width, int height) {
     const int right = std::min(width, (b.Right() + kBlock - 1) / kBlock * kBlock);
     const int bottom = std::min(height, (b.Bottom() + kBlock - 1) / kBlock * kBlock);
     return {left, top, right - left, bottom - top};
+}
+
+Box Intersection(const Box& a, const Box& b) {
+    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    return {left, top, std::min(a.Right(), b.Right()) - left, std::min(a.Bottom(), b.Bottom()) - top};
 }
 
 bool Inside(const Box& b, int x, int y) { return x >= b.x && y >= b.y && x < b.Right() && y < b.Bottom(); }
@@ -83,7 +88,8 @@ std::vector<WordPatchImage> MakeWordPatches(const PictureSet& english, const Pic
             // one's. A word drawn exactly as in English costs nothing.
             const Box changed = Changed(before, after, reach);
             if (changed.w == 0) continue;
-            const Box box = AlignedToBlocks(changed, e.width, e.height);
+            // Widened only within the word's place, which keeps clear of the buttons.
+            const Box box = Intersection(AlignedToBlocks(changed, e.width, e.height), reach);
             patches.push_back({e.name, box, EncodeJpeg(after.Crop(box.x, box.y, box.w, box.h), JpegMode::kBaseline)});
         }
     }
