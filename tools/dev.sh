@@ -29,9 +29,9 @@ build_dir=${COUNTUP_BUILD_DIR:-build}
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libcairo2-dev libfreetype-dev libjpeg62-turbo-dev libx11-dev
+  libsdl2-dev libcairo2-dev libpango1.0-dev libfreetype-dev libjpeg62-turbo-dev libx11-dev gettext
   googletest libgtest-dev libbenchmark-dev
-  fonts-noto-color-emoji fonts-sil-andika fonts-dejavu-core
+  fonts-noto-color-emoji fonts-sil-andika fonts-dejavu-core fonts-noto-core fonts-noto-cjk
   xvfb xauth xdotool x11-utils imagemagick openbox sox
   clang-format clang-tidy
   debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils
