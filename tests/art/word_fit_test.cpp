@@ -38,12 +38,12 @@ std::string FixtureCatalogue(const std::map<std::string, std::string>& changed) 
     return out.str();
 }
 
-struct Run {
+struct ArtgenRun {
     int status;
     std::string output;
 };
 
-Run Artgen(const fs::path& dir, const std::string& catalogue) {
+ArtgenRun Artgen(const fs::path& dir, const std::string& catalogue) {
     fs::create_directories(dir / "po");
     std::ofstream(dir / "po" / "LINGUAS") << "xx\n";
     std::ofstream(dir / "po" / "xx.po") << catalogue;
@@ -51,7 +51,7 @@ Run Artgen(const fs::path& dir, const std::string& catalogue) {
                                 "\" --sound \"" + (dir / "sound").string() + "\" --icon \"" + (dir / "icon").string() +
                                 "\" --po \"" + (dir / "po").string() + "\" --words \"" + (dir / "words").string() +
                                 "\" 2>&1";
-    Run run{0, ""};
+    ArtgenRun run{0, ""};
     FILE* pipe = ::popen(command.c_str(), "r");
     char buffer[512];
     while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
@@ -70,7 +70,7 @@ class Words : public testing::TestWithParam<FitCase> {};
 TEST_P(Words, AreDrawnOnlyWhenAChildCanReadThem) {
     const FitCase& c = GetParam();
     const fs::path dir = fs::temp_directory_path() / ("countup-words-" + std::to_string(::getpid()) + c.name);
-    const Run run = Artgen(dir, FixtureCatalogue(c.words));
+    const ArtgenRun run = Artgen(dir, FixtureCatalogue(c.words));
     const bool packed = fs::exists(dir / "words" / "xx.pack");
     fs::remove_all(dir);
     if (!c.complaint) {
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FitCase{"untranslated", {{"Level", ""}}, "\"Level\" (exercise) is not translated"},
                     FitCase{
                         "unknown_letters", {{"Exit", "\xe1\x88\xb0\xe1\x88\x8b\xe1\x88\x9d"}}, "no font of the build"}),
-    [](const testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FitCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace art_test

@@ -24,10 +24,10 @@ struct PictureWord {
 // One line of about 138 x 24 pixels (12 Latin letters). Warm and short.
 inline constexpr PictureWord kLetsCount = PICTURE_WORD("menu", "Let's count!");
 // TRANSLATORS: Main menu, the label above the green tick button that starts the
-// exercise. About 72 pixels wide (6 letters). A verb a child knows.
+// exercise. About 68 pixels wide (6 letters). A verb a child knows.
 inline constexpr PictureWord kPlay = PICTURE_WORD("menu", "Play");
 // TRANSLATORS: Main menu, the label above the red cross button that ends the
-// program. About 72 pixels wide (6 letters).
+// program. About 68 pixels wide (6 letters).
 inline constexpr PictureWord kExit = PICTURE_WORD("menu", "Exit");
 // TRANSLATORS: Main menu, the caption of the addition mode, white on a blue plate
 // beside a plus sign. About 110 x 30 pixels (9 letters): the word a teacher of

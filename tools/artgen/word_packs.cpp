@@ -20,6 +20,11 @@ namespace {
 // compression's rounding; where a place is narrower, its own edge is the seam.
 constexpr int kBlock = 16;
 
+// Lower than the pictures' own: a patch is mostly a word's sharp outline on a busy
+// ground, which costs the most bytes, and at this quality neither the seam nor the
+// letters' edges show at twice the size, while a language costs about 40 % less.
+constexpr int kPatchQuality = 80;
+
 Box AlignedToBlocks(const Box& b, int width, int height) {
     const int left = b.x / kBlock * kBlock;
     const int top = b.y / kBlock * kBlock;
@@ -90,7 +95,7 @@ std::vector<WordPatchImage> MakeWordPatches(const PictureSet& english, const Pic
             if (changed.w == 0) continue;
             // Widened only within the word's place, which keeps clear of the buttons.
             const Box box = Intersection(AlignedToBlocks(changed, e.width, e.height), reach);
-            patches.push_back({e.name, box, EncodeJpeg(after.Crop(box.x, box.y, box.w, box.h), JpegMode::kBaseline)});
+            patches.push_back({e.name, box, EncodeJpeg(after.Crop(box.x, box.y, box.w, box.h), JpegMode::kBaseline, kPatchQuality)});
         }
     }
     return patches;

@@ -32,8 +32,8 @@ inline constexpr Box kSpeechBubble{372, 404, 168, 50};
 inline constexpr WordRoom kBubbleRoom{kSpeechBubble.x + kSpeechBubble.w / 2.0, kSpeechBubble.y + kSpeechBubble.h / 2.0,
                                       kSpeechBubble.w - 30.0, 24, 3};
 inline constexpr double kLabelLift = 14;  // from the button's top to the label's middle
-inline constexpr WordRoom kPlayRoom{kPlayButton.x + kPlayButton.w / 2.0, kPlayButton.y - kLabelLift, 72, 22, 2};
-inline constexpr WordRoom kExitRoom{kExitButton.x + kExitButton.w / 2.0, kExitButton.y - kLabelLift, 72, 22, 2};
+inline constexpr WordRoom kPlayRoom{kPlayButton.x + kPlayButton.w / 2.0, kPlayButton.y - kLabelLift, 68, 23, 1.5};
+inline constexpr WordRoom kExitRoom{kExitButton.x + kExitButton.w / 2.0, kExitButton.y - kLabelLift, 68, 23, 1.5};
 static_assert(kPlayRoom.cy + kPlayRoom.h / 2 + kPlayRoom.margin < kPlayButton.y, "the label reaches into its button");
 static_assert(kPlayRoom.cx + kPlayRoom.w / 2 < kExitRoom.cx - kExitRoom.w / 2, "the two labels overlap");
 static_assert(kExitRoom.cx + kExitRoom.w / 2 < kMenuPanel.Right() - 1, "the Exit label leaves the panel");
