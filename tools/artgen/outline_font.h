@@ -16,7 +16,7 @@ namespace artgen {
 class OutlineFont : public TextFace {
 public:
     explicit OutlineFont(const char* path);
-    ~OutlineFont();
+    ~OutlineFont() override;
     OutlineFont(const OutlineFont&) = delete;
     OutlineFont& operator=(const OutlineFont&) = delete;
 

@@ -16,6 +16,10 @@ struct Entry {
     std::string* last = nullptr;  // the field a continued string adds to
 };
 
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+    throw std::runtime_error(where + ": " + what);
+}
+
 std::string Unquote(const std::string& s, const std::string& where) {
     if (s.size() < 2 || s.front() != '"' || s.back() != '"')
         throw std::runtime_error(where + ": a string without quotes");
@@ -67,7 +71,7 @@ Catalogue ParseCatalogue(const std::string& text, const std::string& what) {
             continue;
         }
         const std::size_t space = line.find(' ');
-        if (space == std::string::npos) throw std::runtime_error(where + ": cannot read \"" + line + "\"");
+        if (space == std::string::npos) Fail(where, "cannot read the line " + line);
         const std::string keyword = line.substr(0, space);
         const std::string value = Unquote(line.substr(space + 1), where);
         if ((keyword == "msgctxt" || keyword == "msgid") && e.translated) Finish(catalogue, e);
@@ -84,7 +88,7 @@ Catalogue ParseCatalogue(const std::string& text, const std::string& what) {
         } else if (keyword == "msgid_plural" || keyword.rfind("msgstr[", 0) == 0) {
             e.last = &e.ignored;
         } else {
-            throw std::runtime_error(where + ": unknown keyword " + keyword);
+            Fail(where, "unknown keyword " + keyword);
         }
     }
     Finish(catalogue, e);

@@ -95,7 +95,8 @@ std::vector<WordPatchImage> MakeWordPatches(const PictureSet& english, const Pic
             if (changed.w == 0) continue;
             // Widened only within the word's place, which keeps clear of the buttons.
             const Box box = Intersection(AlignedToBlocks(changed, e.width, e.height), reach);
-            patches.push_back({e.name, box, EncodeJpeg(after.Crop(box.x, box.y, box.w, box.h), JpegMode::kBaseline, kPatchQuality)});
+            patches.push_back(
+                {e.name, box, EncodeJpeg(after.Crop(box.x, box.y, box.w, box.h), JpegMode::kBaseline, kPatchQuality)});
         }
     }
     return patches;
