@@ -6,6 +6,13 @@
 
 #include <stdexcept>
 
+// In a sanitized build the leak checker looks at the generator too. Fontconfig,
+// Pango, GLib and HarfBuzz keep caches for the life of the process that no call
+// hands back; what they hold is theirs, not a fault of ours, so it is not reported.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:libfontconfig\nleak:libpango\nleak:libglib\nleak:libgobject\nleak:libharfbuzz\n";
+}
+
 namespace artgen {
 
 struct ShapingFonts::Impl {
