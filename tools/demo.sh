@@ -56,20 +56,48 @@ settle() {
   fi
 }
 
-# feedback_shows <picture>: whether the feedback area of the exercise screen
-# shows that library picture now (as the build made it, within JPEG's noise).
-feedback_shows() {
-  local crop="$shots/.feedback.png" differ
+# feedback_now: which library picture the feedback area of the exercise screen
+# shows now, "right" (Img_prav), "wrong" (Img_neprav) or "none", as the build
+# made them, within JPEG's noise.
+feedback_now() {
+  local crop="$shots/.feedback.png" name differ
   local area=("${zone_feedback[@]}")
   import -window root -crop "${area[2]}x${area[3]}+$((window_origin_x + area[0]))+$((window_origin_y + area[1]))" +repage "$crop"
-  differ=$(compare -metric AE -fuzz 8% "$crop" "$native/pictures/$1.jpg" null: 2>&1 || true)
+  for name in right:Img_prav wrong:Img_neprav; do
+    differ=$(compare -metric AE -fuzz 8% "$crop" "$native/pictures/${name#*:}.jpg" null: 2>&1 || true)
+    differ=${differ%% *}
+    if [ "${differ%%.*}" -lt 600 ] 2>/dev/null; then
+      echo "${name%%:*}"
+      rm -f "$crop"
+      return 0
+    fi
+  done
   rm -f "$crop"
-  differ=${differ%% *}
-  [ "${differ%%.*}" -lt 600 ] 2>/dev/null
+  echo none
 }
 
-# guess_number <problem>: tries the digits 1 to 9 until one is right; every cue
-# holds the program for a second, so each guess waits for its picture to go.
+# feedback_after_click: the picture that came after a digit was clicked,
+# watched for up to three seconds, since a busy machine may take a while to
+# draw it; when one came, returns once its cue has ended and wiped it.
+feedback_after_click() {
+  local seen=none now end=$((SECONDS + 3))
+  while [ $SECONDS -lt $end ]; do
+    now=$(feedback_now)
+    if [ "$now" != none ]; then seen=$now; break; fi
+  done
+  if [ "$seen" != none ]; then
+    [ $seen = right ] && [ $right_shot_taken -eq 0 ] && { shot 03-right-answer-picture; right_shot_taken=1; }
+    [ $seen = wrong ] && [ $wrong_shot_taken -eq 0 ] && { shot 02-wrong-digit-picture; wrong_shot_taken=1; }
+    end=$((SECONDS + 4))
+    while [ $SECONDS -lt $end ] && [ "$(feedback_now)" = "$seen" ]; do sleep 0.1; done
+  else
+    # Missed: the cue holds the program for a second either way.
+    sleep 1.0
+  fi
+  echo "$seen" >"$shots/.seen"
+}
+
+# guess_number <problem>: tries the digits 1 to 9 until one is right.
 right_shot_taken=0
 wrong_shot_taken=0
 guess_number() {
@@ -77,17 +105,9 @@ guess_number() {
   for d in 1 2 3 4 5 6 7 8 9; do
     zone="zone_digit_$d[@]"
     click_zone "${!zone}"
-    sleep 0.25
-    if feedback_shows Img_prav; then
-      if [ $right_shot_taken -eq 0 ]; then shot 03-right-answer-picture; right_shot_taken=1; fi
-      settle 1.0 || return 1
-      return 0
-    fi
-    if [ $wrong_shot_taken -eq 0 ] && feedback_shows Img_neprav; then
-      shot 02-wrong-digit-picture
-      wrong_shot_taken=1
-    fi
-    settle 1.0 || return 1
+    feedback_after_click
+    settle 0.1 || return 1
+    [ "$(cat "$shots/.seen")" = right ] && return 0
   done
   echo "   no digit was right for problem $1" >&2
   return 1
@@ -177,4 +197,5 @@ else
   echo "   countup ended with exit code $?" >&2
   status=1
 fi
+rm -f "$shots/.seen"
 exit $status
