@@ -148,9 +148,11 @@ screenshots() {
   demo "$root/$shots" "$root/build/countup"
   geometry=$(cat "$shots/window-geometry")
   mkdir -p data/screenshots
-  convert "$shots/00-menu.png" -crop "$geometry" +repage -resize 50% -strip data/screenshots/menu.png
-  convert "$shots/04-problem-1-solved-with-a-reward.png" -crop "$geometry" +repage -resize 50% -strip \
-    data/screenshots/solved-with-a-reward.png
+  # Half size in 256 colours: a few tens of kilobytes each, and still sharp.
+  convert "$shots/00-menu.png" -crop "$geometry" +repage -resize 50% -strip -colors 256 \
+    PNG8:data/screenshots/menu.png
+  convert "$shots/04-problem-1-solved-with-a-reward.png" -crop "$geometry" +repage -resize 50% -strip -colors 256 \
+    PNG8:data/screenshots/solved-with-a-reward.png
   ls -l data/screenshots
 }
 
