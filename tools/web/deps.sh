@@ -34,6 +34,15 @@ main() {
     echo "$prefix"
     return 0
   fi
+  # Work trees on one machine share the cache: one builds, the others wait for
+  # it and take its result.
+  exec 9>"$prefix.lock"
+  flock 9
+  if [ -f "$prefix/.complete" ]; then
+    ln -sfn "$prefix" "$cache/web-deps"
+    echo "$prefix"
+    return 0
+  fi
   rm -rf "$prefix" "$prefix.build"
   mkdir -p "$prefix/include" "$prefix/lib"
   scratch=$prefix.build

@@ -38,8 +38,19 @@ if [ -f "$prefix/.complete" ]; then
   exit 0
 fi
 
-rm -rf "$prefix" "$cache/build"
-mkdir -p "$prefix" "$cache/build"
+# Work trees on one machine share the cache: one builds, the others wait for
+# it and take its result. The scratch folder is the key's own, so that a build
+# of other versions never works in the same folder.
+exec 9>"$prefix.lock"
+flock 9
+if [ -f "$prefix/.complete" ]; then
+  ln -sfn "$prefix" "$cache/current"
+  echo "$prefix"
+  exit 0
+fi
+scratch="$cache/build-$key"
+rm -rf "$prefix" "$scratch"
+mkdir -p "$prefix" "$scratch"
 # pkg-config must see the private prefix and nothing of the build machine.
 export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig"
 export PKG_CONFIG_PATH=
@@ -50,14 +61,14 @@ cmake_lib() {
   local name=$1 dir=$2 start=$SECONDS
   shift 2
   log "building $name for Windows"
-  cmake -S "$dir" -B "$cache/build/$name" -G "Unix Makefiles" \
+  cmake -S "$dir" -B "$scratch/$name" -G "Unix Makefiles" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
-    -DBUILD_SHARED_LIBS=OFF "$@" >"$cache/build/$name.log" 2>&1 ||
-    { tail -n 30 "$cache/build/$name.log" >&2; exit 1; }
-  cmake --build "$cache/build/$name" -j"$jobs" >>"$cache/build/$name.log" 2>&1 &&
-    cmake --install "$cache/build/$name" >>"$cache/build/$name.log" 2>&1 ||
-    { tail -n 30 "$cache/build/$name.log" >&2; exit 1; }
+    -DBUILD_SHARED_LIBS=OFF "$@" >"$scratch/$name.log" 2>&1 ||
+    { tail -n 30 "$scratch/$name.log" >&2; exit 1; }
+  cmake --build "$scratch/$name" -j"$jobs" >>"$scratch/$name.log" 2>&1 &&
+    cmake --install "$scratch/$name" >>"$scratch/$name.log" 2>&1 ||
+    { tail -n 30 "$scratch/$name.log" >&2; exit 1; }
   log "$name: $((SECONDS - start)) s"
 }
 
@@ -83,8 +94,9 @@ for p in libsdl2 libjpeg-turbo; do
   cp "${src[$p]}/debian/copyright" "$prefix/share/licences/$p-${ver[$p]}.txt"
 done
 touch "$prefix/.complete"
-rm -rf "$cache/build"
-# Older prefixes are of no more use.
-find "$cache" -maxdepth 1 -name 'prefix-*' ! -path "$prefix" -exec rm -rf {} +
+rm -rf "$scratch" "$prefix.lock"
+# Older prefixes are of no more use, once a day has passed: until then a work
+# tree of another version on the same machine may still be building with one.
+find "$cache" -maxdepth 1 -name 'prefix-*' ! -path "$prefix" -mmin +1440 -exec rm -rf {} +
 ln -sfn "$prefix" "$cache/current"
 echo "$prefix"
