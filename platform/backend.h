@@ -89,6 +89,13 @@ public:
     // A modal message box over `parent`; returns when the user has dismissed it.
     // Input made on the program's windows meanwhile is dropped.
     virtual void ShowMessage(WindowHandle parent, const std::string& title, const std::string& text) = 0;
+    // Whether the message box draws every letter of `text` legibly. Where it
+    // cannot (a box drawn with fonts that lack a script, or that cannot join or
+    // turn letters right to left), the program shows the message in English.
+    virtual bool BoxCanShow(const std::string& text) {
+        (void)text;
+        return true;
+    }
 
     // The full path of the running program file.
     virtual std::string ProgramPath() = 0;
