@@ -12,8 +12,8 @@ struct Tag {
     std::string region;    // upper case ("BR"), often empty
 };
 
-// The iterator forms, not the ranges ones: the browser build's C++ library has
-// no ranges algorithms yet.
+// Spelled without std::ranges: the browser build's C++ library has neither
+// ranges::transform nor ranges::all_of.
 std::string Lower(std::string_view text) {
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(),

@@ -1,7 +1,7 @@
 // What a backend does for the layer: native windows, the input queue, the clock,
-// message boxes and sound output. Two implement it: SDL2 for real windows, and a
-// headless one with a virtual clock for tests. Nothing above this interface knows
-// which one it runs on.
+// message boxes and sound output. Three implement it: SDL2 for real windows (on
+// X11 and on Windows), a headless one with a virtual clock for tests, and the
+// browser's. Nothing above this interface knows which one it runs on.
 #pragma once
 
 #include <cstdint>

@@ -69,8 +69,7 @@ Catalogue Catalogue::FromMo(std::span<const std::uint8_t> bytes) {
         if (english.empty()) continue;
         catalogue.entries_.push_back({english, reader.String(translated_table + 8 * i)});
     }
-    // The iterator forms: the browser build's C++ library has no ranges
-    // algorithms yet.
+    // Plain std algorithms: the browser build's C++ library has no std::ranges ones.
     std::sort(catalogue.entries_.begin(), catalogue.entries_.end(),
               [](const Entry& a, const Entry& b) { return a.english < b.english; });
     return catalogue;
@@ -78,7 +77,7 @@ Catalogue Catalogue::FromMo(std::span<const std::uint8_t> bytes) {
 
 std::string_view Catalogue::Translate(std::string_view english) const {
     const auto found = std::lower_bound(entries_.begin(), entries_.end(), english,
-                                        [](const Entry& entry, std::string_view text) { return entry.english < text; });
+                                        [](const Entry& entry, std::string_view key) { return entry.english < key; });
     if (found == entries_.end() || found->english != english || found->translated.empty()) return english;
     return found->translated;
 }

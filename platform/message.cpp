@@ -18,8 +18,7 @@ std::string Message::In(const Catalogue& catalogue) const {
         }
         text += pattern_text.substr(at, open - at);
         const std::string_view name = pattern_text.substr(open + 1, close - open - 1);
-        // The iterator forms throughout: the browser build's C++ library has no
-        // ranges algorithms yet.
+        // Plain std algorithms: the browser build's C++ library has no std::ranges ones.
         const auto field =
             std::find_if(fields.begin(), fields.end(), [name](const Field& f) { return f.name == name; });
         if (field == fields.end()) {

@@ -11,7 +11,7 @@
 #                                  deb, one ctest summary line each
 #   bash tools/dev.sh quick        day to day: the native and sanitizer tests without
 #                                  the window, slow, soak and deb labels
-#   bash tools/dev.sh windows      countup.exe and its zip in build-windows/, then
+#   bash tools/dev.sh windows      countup.exe, its zip and its installer in build-windows/, then
 #                                  the demo under Wine (build-windows/screenshots/)
 #   bash tools/dev.sh web          the browser folder build-web/countup-web/ (and its zip)
 #   bash tools/dev.sh deb          the Debian package in build-deb/, checked with
@@ -68,6 +68,8 @@ packages_for() {
       packages_for run
       printf '%s\n' g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev \
         wine wine64 nasm dpkg-dev googletest
+      # The installer's builder, its inspection tools and the signing tool.
+      printf '%s\n' wixl msitools osslsigncode openssl
       ;;
     deb) packages_for run; printf '%s\n' dpkg-dev fakeroot lintian appstream desktop-file-utils ;;
     test)
@@ -182,6 +184,7 @@ windows() {
   echo
   echo "Screenshots of the run are in $root/build-windows/screenshots."
   echo "The Windows zip is $(ls "$root"/build-windows/countup-*-windows-x64.zip)"
+  echo "The installer is $(ls "$root"/build-windows/countup-*-x64.msi)"
   return $status
 }
 

@@ -1,8 +1,11 @@
-// The backend on real windows, through SDL2 on X11. Only the program's entry and
-// the window tests choose it; everything else sees a platform::Backend.
+// The backend on real windows, through SDL2 and what window_system.h asks of the
+// system beneath it. Only the program's entry and the window tests choose it;
+// everything else sees a platform::Backend.
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/backend.h"
 
@@ -16,5 +19,10 @@ std::unique_ptr<Backend> MakeSdlBackend();
 // SDL falls back to such a driver without a word, so a real run asks this right
 // after MakeSdlBackend and says so instead of running invisibly.
 bool SdlHasDisplay();
+
+// The languages the user prefers, the most preferred first, as the system names
+// them: the environment on X11, the user's display languages on Windows. Needs
+// no backend.
+std::vector<std::string> SdlPreferredLanguages();
 
 }  // namespace platform

@@ -106,7 +106,7 @@ void RealProgramTest::TearDown() {
 }
 
 void RealProgramTest::Start(const std::string& file_name, const std::optional<fs::path>& sound,
-                            const std::vector<std::string>& env) {
+                            const std::vector<std::string>& env, const std::vector<std::string>& arguments) {
     // The package test plays the installed program, started as a desktop starts
     // it: by its desktop entry's command, looked up in PATH, with its own sound.
     const char* launch = std::getenv("COUNTUP_LAUNCH");
@@ -141,6 +141,7 @@ void RealProgramTest::Start(const std::string& file_name, const std::optional<fs
     std::vector<std::string> args;
     if (UnderWine() && !launch) args.emplace_back(WindowsLauncher());
     args.push_back(path);
+    args.insert(args.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
