@@ -1,0 +1,180 @@
+#include "platform/scaled_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr int kWeightBits = 12;
+constexpr std::int32_t kWeightOne = 1 << kWeightBits;
+// The first pass keeps 8 bits below the colour's own, which is what the second
+// pass needs for its rounding, while the products still fit 32 bits.
+constexpr int kKeptBits = 8;
+// How far beyond a changed logical pixel the filter reaches.
+constexpr int kReach = 2;
+
+// Catmull-Rom's cubic, for a point `t` of the way from one source pixel to the next.
+std::array<double, 4> CubicWeights(double t) {
+    const double t2 = t * t;
+    const double t3 = t2 * t;
+    return {(-t3 + 2 * t2 - t) / 2, (3 * t3 - 5 * t2 + 2) / 2, (-3 * t3 + 4 * t2 + t) / 2, (t3 - t2) / 2};
+}
+
+std::uint8_t Clamped(std::int32_t v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
+
+}  // namespace
+
+std::vector<ScaledView::Taps> ScaledView::TapsFor(int physical_count, Scale scale, int source_count) {
+    std::vector<Taps> taps(static_cast<std::size_t>(std::max(physical_count, 0)));
+    const double step = static_cast<double>(scale.den) / static_cast<double>(scale.num);
+    for (int p = 0; p < physical_count; ++p) {
+        // Pixel centres line up: the centre of physical p lies at this source point.
+        const double u = (p + 0.5) * step - 0.5;
+        const double base = std::floor(u);
+        const std::array<double, 4> w = CubicWeights(u - base);
+        Taps& t = taps[static_cast<std::size_t>(p)];
+        std::int32_t sum = 0;
+        int largest = 0;
+        for (int k = 0; k < 4; ++k) {
+            // Beyond the picture's edge the edge pixel repeats, so the edge keeps its colour.
+            t.index[k] = std::clamp(static_cast<int>(base) - 1 + k, 0, std::max(source_count - 1, 0));
+            t.weight[k] = static_cast<std::int32_t>(std::lround(w[k] * kWeightOne));
+            sum += t.weight[k];
+            if (t.weight[k] > t.weight[largest]) largest = k;
+        }
+        // Rounding must not tint a flat area: the weights add up to one exactly.
+        t.weight[largest] += kWeightOne - sum;
+    }
+    return taps;
+}
+
+void ScaledView::Reset(const Presentation& layout) {
+    layout_ = layout;
+    const Rect picture = layout.Picture();
+    across_ = TapsFor(picture.Width(), layout.scale, layout.logical.width);
+    down_ = TapsFor(picture.Height(), layout.scale, layout.logical.height);
+    view_ = Bitmap::Uninitialised(layout.window.width, layout.window.height);
+    margin_known_ = false;
+    FillMargins();
+}
+
+void ScaledView::FillMargins() {
+    const Rect picture = layout_.Picture();
+    const Rect all = view_.Bounds();
+    view_.Fill(Rect{all.left, all.top, all.right, picture.top}, margin_);
+    view_.Fill(Rect{all.left, picture.bottom, all.right, all.bottom}, margin_);
+    view_.Fill(Rect{all.left, picture.top, picture.left, picture.bottom}, margin_);
+    view_.Fill(Rect{picture.right, picture.top, all.right, picture.bottom}, margin_);
+}
+
+// The average of the picture's outermost pixels on the sides that have a
+// margin: a screen whose edge is sky gets sky-blue margins, one framed in wood
+// gets wood, so the margin reads as more of the screen, not as bars.
+Color ScaledView::EdgeColour(const Bitmap& pixels) const {
+    const Rect picture = layout_.Picture();
+    const int w = std::min(layout_.logical.width, pixels.Width());
+    const int h = std::min(layout_.logical.height, pixels.Height());
+    std::int64_t r = 0, g = 0, b = 0, n = 0;
+    auto add = [&](int x, int y) {
+        const std::uint32_t word = pixels.Row(y)[x];
+        r += (word >> 16) & 0xFF;
+        g += (word >> 8) & 0xFF;
+        b += word & 0xFF;
+        ++n;
+    };
+    if (picture.left > 0 || picture.right < layout_.window.width) {
+        for (int y = 0; y < h; ++y) {
+            add(0, y);
+            add(w - 1, y);
+        }
+    }
+    if (picture.top > 0 || picture.bottom < layout_.window.height) {
+        for (int x = 0; x < w; ++x) {
+            add(x, 0);
+            add(x, h - 1);
+        }
+    }
+    if (n == 0) return margin_;
+    return Color{static_cast<std::uint8_t>((r + n / 2) / n), static_cast<std::uint8_t>((g + n / 2) / n),
+                 static_cast<std::uint8_t>((b + n / 2) / n)};
+}
+
+Rect ScaledView::Update(const Bitmap& pixels, const Rect& area) {
+    const Rect logical_bounds =
+        Rect{0, 0, std::min(layout_.logical.width, pixels.Width()), std::min(layout_.logical.height, pixels.Height())};
+    const Rect a = area.Intersect(logical_bounds);
+    if (a.Empty()) return Rect{};
+    const Rect picture = layout_.Picture().Intersect(view_.Bounds());
+    const Rect reach{a.left - kReach, a.top - kReach, a.right + kReach, a.bottom + kReach};
+    const Rect out = layout_.ToPhysical(reach).Intersect(picture);
+    Rect changed = out;
+
+    const bool has_margin = picture != view_.Bounds();
+    const bool touches_edge =
+        a.left == 0 || a.top == 0 || a.right == logical_bounds.right || a.bottom == logical_bounds.bottom;
+    if (has_margin && touches_edge) {
+        const Color edge = EdgeColour(pixels);
+        if (!margin_known_ || edge != margin_) {
+            margin_ = edge;
+            margin_known_ = true;
+            FillMargins();
+            changed = view_.Bounds();
+        }
+    }
+    if (out.Empty()) return changed;
+
+    const int width = out.Width();
+    const int first_column = out.left - layout_.offset.x;
+    // The first pass's rows, one per source row a physical row reads; the rows a
+    // physical row reads are consecutive, so four slots never collide.
+    std::array<std::vector<std::int32_t>, 4> rows;
+    std::array<int, 4> row_of{-1, -1, -1, -1};
+    for (auto& row : rows) row.resize(static_cast<std::size_t>(width) * 3);
+    auto across = [&](int source_y) -> const std::int32_t* {
+        const auto slot = static_cast<std::size_t>(source_y & 3);
+        std::int32_t* dst = rows[slot].data();
+        if (row_of[slot] == source_y) return dst;
+        row_of[slot] = source_y;
+        const std::uint32_t* src = pixels.Row(source_y);
+        for (int x = 0; x < width; ++x) {
+            const Taps& t = across_[static_cast<std::size_t>(first_column + x)];
+            std::int32_t r = 0, g = 0, b = 0;
+            for (int k = 0; k < 4; ++k) {
+                const std::uint32_t word = src[t.index[k]];
+                r += t.weight[k] * static_cast<std::int32_t>((word >> 16) & 0xFF);
+                g += t.weight[k] * static_cast<std::int32_t>((word >> 8) & 0xFF);
+                b += t.weight[k] * static_cast<std::int32_t>(word & 0xFF);
+            }
+            constexpr int kShift = kWeightBits - kKeptBits;
+            constexpr std::int32_t kHalf = 1 << (kShift - 1);
+            dst[3 * x] = (r + kHalf) >> kShift;
+            dst[3 * x + 1] = (g + kHalf) >> kShift;
+            dst[3 * x + 2] = (b + kHalf) >> kShift;
+        }
+        return dst;
+    };
+
+    constexpr int kShift = kWeightBits + kKeptBits;
+    constexpr std::int32_t kHalf = 1 << (kShift - 1);
+    for (int y = out.top; y < out.bottom; ++y) {
+        const Taps& t = down_[static_cast<std::size_t>(y - layout_.offset.y)];
+        const std::int32_t* row[4];
+        for (int k = 0; k < 4; ++k) row[k] = across(t.index[k]);
+        std::uint32_t* dst = view_.MutableRow(y) + out.left;
+        for (int x = 0; x < width; ++x) {
+            std::int32_t c[3];
+            for (int ch = 0; ch < 3; ++ch) {
+                const std::size_t i = static_cast<std::size_t>(3 * x + ch);
+                c[ch] = (t.weight[0] * row[0][i] + t.weight[1] * row[1][i] + t.weight[2] * row[2][i] +
+                         t.weight[3] * row[3][i] + kHalf) >>
+                        kShift;
+            }
+            dst[x] = Color{Clamped(c[0]), Clamped(c[1]), Clamped(c[2])}.Word();
+        }
+    }
+    return changed;
+}
+
+}  // namespace platform
