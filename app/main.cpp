@@ -1,12 +1,32 @@
-// The program's entry: the one place that chooses the real backend.
+// The program's entry: the one place that reads the command line and chooses
+// the real backend.
 #include <cstdio>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "app/countup.h"
+#include "app/options.h"
 #include "platform/error.h"
 #include "platform/sdl/sdl_backend.h"
 
-int main() {
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const ParsedOptions parsed = ParseOptions(arguments);
+    switch (parsed.action) {
+        case OptionsAction::Help: std::fputs(HelpText({}).c_str(), stdout); return 0;
+        case OptionsAction::Version:
+            std::printf("%.*s\n", static_cast<int>(VersionLine().size()), VersionLine().data());
+            return 0;
+        case OptionsAction::Misuse:
+            // One line, so that a mistyped shortcut shows the whole story in a
+            // terminal or a log.
+            std::fprintf(stderr, "countup: %s. %.*s\n", parsed.error.c_str(), static_cast<int>(UsageLine().size()),
+                         UsageLine().data());
+            return kMisuseExitCode;
+        case OptionsAction::Run: break;
+    }
+
     std::unique_ptr<platform::Backend> backend;
     try {
         backend = platform::MakeSdlBackend();

@@ -4,6 +4,7 @@
 // another one, so a menu that shows proves that nothing is read from disk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "menu/menu_layout.h"
@@ -98,6 +99,40 @@ TEST_F(MenuProgramTest, ExitEndsTheProgramWithCodeZeroAlsoWithTheSubtractionWind
     const std::optional<int> code = WaitExit(5000);
     ASSERT_TRUE(code.has_value()) << "still running after Exit";
     EXPECT_EQ(*code, 0);
+}
+
+// The command line answers in the terminal without opening a window, so it
+// works with no display at all.
+TEST(CommandLine, AnswersHelpVersionAndMistakesWithoutADisplay) {
+    // Wine itself wants a display and a prefix before the program sees its
+    // arguments; the same parser is checked there by the unit tests.
+    if (UnderWine()) GTEST_SKIP() << "the command line is checked on the native program";
+    struct Case {
+        const char* arguments;
+        int exit_code;
+        const char* in_stdout;
+        const char* in_stderr;
+    };
+    const Case cases[] = {
+        {"--help", 0, "--language CODE", ""},
+        {"-h", 0, "--fullscreen", ""},
+        {"--version", 0, "countup ", ""},
+        {"--colour red", 2, "", "countup: unknown option '--colour'. Usage: countup [--language CODE]"},
+        {"--language", 2, "", "countup: option '--language' needs a language code. Usage: "},
+    };
+    const std::string out = TempPath("stdout"), err = TempPath("stderr");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const int status = Shell("env -u DISPLAY " + ProgramCommand() + " " + c.arguments + " >" + out + " 2>" + err);
+        EXPECT_EQ(status, c.exit_code);
+        const std::string printed = ShellOutput("cat " + out), complaint = ShellOutput("cat " + err);
+        EXPECT_NE(printed.find(c.in_stdout), std::string::npos) << printed;
+        if (*c.in_stderr != '\0') {
+            EXPECT_EQ(complaint.find(c.in_stderr), 0U) << complaint;
+            // One line: a mistyped shortcut shows all of it in a log.
+            EXPECT_EQ(std::count(complaint.begin(), complaint.end(), '\n'), 1) << complaint;
+        }
+    }
 }
 
 }  // namespace

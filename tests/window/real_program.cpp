@@ -35,6 +35,11 @@ const char* WindowsLauncher() { return std::getenv("COUNTUP_WINDOWS_LAUNCHER"); 
 
 bool UnderWine() { return WindowsProgram() != nullptr && WindowsLauncher() != nullptr; }
 
+std::string ProgramCommand() {
+    if (UnderWine()) return std::string(WindowsLauncher()) + " '" + WindowsProgram() + "'";
+    return std::string("'") + COUNTUP_PROGRAM + "'";
+}
+
 platform::Bitmap ExpectedMenu(int mode) {
     using platform::DrawMode;
     platform::Bitmap menu = LoadLibraryPicture("Imgmain", DrawMode::Opaque).Pixels();

@@ -29,6 +29,10 @@ namespace window_test {
 // Whether the program under test is the Windows build.
 bool UnderWine();
 
+// The shell words that start the program under test where it was built (under
+// Wine for the Windows build), for the tests of its command line.
+std::string ProgramCommand();
+
 // The menu for `mode` as the program must paint it, from the built-in pictures.
 platform::Bitmap ExpectedMenu(int mode);
 

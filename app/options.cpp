@@ -1,0 +1,82 @@
+#include "app/options.h"
+
+namespace {
+
+constexpr std::string_view kLanguageOption = "--language";
+
+ParsedOptions Misuse(std::string error) {
+    ParsedOptions parsed;
+    parsed.action = OptionsAction::Misuse;
+    parsed.error = std::move(error);
+    return parsed;
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(std::span<const std::string_view> arguments) {
+    ParsedOptions parsed;
+    // Help is asked for to learn the options, so it wins over any mistake
+    // elsewhere on the line.
+    for (const std::string_view argument : arguments) {
+        if (argument == "-h" || argument == "--help") {
+            parsed.action = OptionsAction::Help;
+            return parsed;
+        }
+    }
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "--version") {
+            parsed.action = OptionsAction::Version;
+        } else if (argument == "--fullscreen") {
+            parsed.options.fullscreen = true;
+        } else if (argument == kLanguageOption) {
+            if (i + 1 == arguments.size()) {
+                return Misuse("option '--language' needs a language code");
+            }
+            parsed.options.language = arguments[++i];
+        } else if (argument.starts_with(kLanguageOption) && argument[kLanguageOption.size()] == '=') {
+            parsed.options.language = argument.substr(kLanguageOption.size() + 1);
+        } else if (argument.starts_with("-")) {
+            return Misuse("unknown option '" + std::string(argument) + "'");
+        } else {
+            return Misuse("unexpected argument '" + std::string(argument) + "'");
+        }
+        if (argument.starts_with(kLanguageOption) && parsed.options.language.empty()) {
+            return Misuse("option '--language' needs a language code");
+        }
+    }
+    return parsed;
+}
+
+std::string_view UsageLine() { return "Usage: countup [--language CODE] [--fullscreen] [--help] [--version]"; }
+
+std::string HelpText(std::span<const std::string_view> languages) {
+    std::string text =
+        "Usage: countup [OPTION]...\n"
+        "An addition trainer for children of four to seven: count the pictures,\n"
+        "type the numbers, and add them.\n"
+        "\n"
+        "  --language CODE  show the words in this language, for example de, pt_BR\n"
+        "                   or ja; without it the system's language is used\n"
+        "  --fullscreen     let every screen fill the whole monitor\n"
+        "  -h, --help       show this help and end\n"
+        "      --version    show the version and end\n";
+    if (!languages.empty()) {
+        text += "\nLanguages:";
+        // Wrapped to stay inside an 80-column terminal.
+        std::size_t column = 10;
+        for (const std::string_view code : languages) {
+            if (column + 1 + code.size() > 78) {
+                text += "\n         ";
+                column = 9;
+            }
+            text += ' ';
+            text += code;
+            column += 1 + code.size();
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::string_view VersionLine() { return "countup " COUNTUP_VERSION; }

@@ -1,0 +1,86 @@
+// The command line: what each form of it asks for, and the mistakes a parent
+// or a school's shortcut may make.
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CommandLineCase {
+    std::vector<std::string_view> arguments;
+    OptionsAction action;
+    std::string language;
+    bool fullscreen;
+    std::string error;
+};
+
+class CommandLine : public testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLine, ReadsWhatTheUserAsked) {
+    const CommandLineCase& c = GetParam();
+    const ParsedOptions parsed = ParseOptions(c.arguments);
+    EXPECT_EQ(parsed.action, c.action);
+    EXPECT_EQ(parsed.error, c.error);
+    if (c.action == OptionsAction::Run) {
+        EXPECT_EQ(parsed.options.language, c.language);
+        EXPECT_EQ(parsed.options.fullscreen, c.fullscreen);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, CommandLine,
+    testing::Values(
+        CommandLineCase{{}, OptionsAction::Run, "", false, ""},
+        CommandLineCase{{"--language", "de"}, OptionsAction::Run, "de", false, ""},
+        CommandLineCase{{"--language=pt_BR", "--fullscreen"}, OptionsAction::Run, "pt_BR", true, ""},
+        CommandLineCase{{"--fullscreen", "--language", "ja", "--language", "ar"}, OptionsAction::Run, "ar", true, ""},
+        // A code the program lacks is still read: the choice of language, not
+        // the command line, falls back and says so.
+        CommandLineCase{{"--language", "xx"}, OptionsAction::Run, "xx", false, ""},
+        CommandLineCase{{"--help"}, OptionsAction::Help, "", false, ""},
+        CommandLineCase{{"-h"}, OptionsAction::Help, "", false, ""},
+        // Help explains a mistaken line rather than refusing it.
+        CommandLineCase{{"--bogus", "--help"}, OptionsAction::Help, "", false, ""},
+        CommandLineCase{{"--version"}, OptionsAction::Version, "", false, ""},
+        CommandLineCase{{"--bogus"}, OptionsAction::Misuse, "", false, "unknown option '--bogus'"},
+        CommandLineCase{{"-f"}, OptionsAction::Misuse, "", false, "unknown option '-f'"},
+        CommandLineCase{{"--languages=de"}, OptionsAction::Misuse, "", false, "unknown option '--languages=de'"},
+        CommandLineCase{{"--full-screen"}, OptionsAction::Misuse, "", false, "unknown option '--full-screen'"},
+        CommandLineCase{{"de"}, OptionsAction::Misuse, "", false, "unexpected argument 'de'"},
+        CommandLineCase{{"--language"}, OptionsAction::Misuse, "", false, "option '--language' needs a language code"},
+        CommandLineCase{
+            {"--language="}, OptionsAction::Misuse, "", false, "option '--language' needs a language code"}));
+
+TEST(Options, UsageIsOneLineNamingEveryOption) {
+    const std::string_view usage = UsageLine();
+    EXPECT_EQ(usage.find('\n'), std::string_view::npos);
+    for (const char* option : {"--language", "--fullscreen", "--help", "--version"}) {
+        EXPECT_NE(usage.find(option), std::string_view::npos) << option;
+    }
+}
+
+TEST(Options, HelpListsEveryOptionAndTheLanguagesWithinATerminalsWidth) {
+    const std::vector<std::string_view> languages = {"ar", "de", "el", "es",    "fr", "he", "hi", "it", "ja",
+                                                     "ko", "nl", "pl", "pt_BR", "ru", "sv", "tr", "uk", "zh_CN",
+                                                     "ca", "cs", "da", "fi",    "id", "nb", "ro", "vi"};
+    const std::string help = HelpText(languages);
+    for (const char* option : {"--language CODE", "--fullscreen", "--help", "--version"}) {
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    }
+    for (const std::string_view code : languages) {
+        EXPECT_NE(help.find(" " + std::string(code)), std::string::npos) << code;
+    }
+    std::size_t start = 0;
+    while (start < help.size()) {
+        const std::size_t end = help.find('\n', start);
+        ASSERT_NE(end, std::string::npos) << "help must end with a line break";
+        EXPECT_LE(end - start, 79U) << help.substr(start, end - start);
+        start = end + 1;
+    }
+    EXPECT_EQ(HelpText({}).find("Languages"), std::string::npos);
+}
+
+}  // namespace
