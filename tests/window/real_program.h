@@ -9,6 +9,10 @@
 // command that runs a Windows program) in the environment, the same tests play
 // the Windows build under Wine, from a folder named with spaces and letters
 // outside ASCII.
+//
+// COUNTUP_TEST_XFT_DPI (a font resolution the test sets on the X server) and
+// COUNTUP_TEST_FULLSCREEN (the program started with --fullscreen) show the
+// screens larger; the tests then click and look at the places the child sees.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,6 +26,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
+#include "platform/scale.h"
 #include "x_tools.h"
 
 namespace window_test {
@@ -41,6 +46,11 @@ platform::Bitmap ExpectedMenu(int mode);
 std::string FirstMismatch(const Shot& shot, platform::Point origin, const platform::Bitmap& expected,
                           std::optional<platform::Rect> area = std::nullopt);
 
+// The same for the screens shown larger as `view` (in screen coordinates) shows
+// them: what the screen shows against the program's own scaling of `expected`.
+std::string FirstScaledMismatch(const Shot& shot, const platform::Presentation& view, const platform::Bitmap& expected,
+                                std::optional<platform::Rect> area = std::nullopt);
+
 struct Geometry {
     platform::Point place;
     platform::Size size;
@@ -56,7 +66,7 @@ protected:
     // Copies the program as `file_name`, with `sound` copied beside it as its
     // sound folder when given, and starts it with `env` added to the environment.
     void Start(const std::string& file_name, const std::optional<std::filesystem::path>& sound = std::nullopt,
-               const std::vector<std::string>& env = {});
+               const std::vector<std::string>& env = {}, const std::vector<std::string>& args = {});
     // The exit code once the program has ended within `timeout_ms`.
     std::optional<int> WaitExit(int timeout_ms);
     // Waits until the screen, with the 800 x 600 screens' top-left at their
@@ -74,6 +84,20 @@ protected:
         return platform::Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
     void OpenSubtraction();
+
+    // How the screens are shown now, in screen coordinates.
+    const platform::Presentation& View() const { return view_; }
+    // The screens shown at their own size, centred, as at the start; or filling the screen.
+    void ExpectWindowed();
+    void ExpectFullScreen();
+    // Waits until the window `id` covers what the current view says; the last geometry otherwise.
+    std::string WindowFollowsView(unsigned long id, int timeout_ms = 3000);
+    // The screen pixel at the middle of what shows the logical point `p`.
+    platform::Point OnScreen(platform::Point p) const;
+    platform::Color SeenAt(const Shot& shot, platform::Point p) const {
+        const platform::Point at = OnScreen(p);
+        return shot.At(at.x, at.y);
+    }
     // The sound folder the started program plays its cues from.
     static std::filesystem::path SoundFolder();
 
@@ -82,6 +106,9 @@ protected:
     pid_t pid_ = -1;
     platform::Size screen_;
     platform::Point menu_at_;
+    platform::Presentation view_;
+    platform::Point window_at_;
+    platform::Scale desktop_scale_;
     unsigned long menu_id_ = 0;
     unsigned long minus_id_ = 0;
     static constexpr std::chrono::milliseconds kApart{700};
