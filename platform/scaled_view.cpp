@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -56,49 +57,74 @@ void ScaledView::Reset(const Presentation& layout) {
     across_ = TapsFor(picture.Width(), layout.scale, layout.logical.width);
     down_ = TapsFor(picture.Height(), layout.scale, layout.logical.height);
     view_ = Bitmap::Uninitialised(layout.window.width, layout.window.height);
-    margin_known_ = false;
+    margin_.clear();
     FillMargins();
+}
+
+bool ScaledView::SideMargins() const {
+    const Rect picture = layout_.Picture();
+    return picture.left > 0 || picture.right < layout_.window.width;
 }
 
 void ScaledView::FillMargins() {
     const Rect picture = layout_.Picture();
     const Rect all = view_.Bounds();
-    view_.Fill(Rect{all.left, all.top, all.right, picture.top}, margin_);
-    view_.Fill(Rect{all.left, picture.bottom, all.right, all.bottom}, margin_);
-    view_.Fill(Rect{all.left, picture.top, picture.left, picture.bottom}, margin_);
-    view_.Fill(Rect{picture.right, picture.top, all.right, picture.bottom}, margin_);
+    const Rect parts[] = {Rect{all.left, all.top, all.right, picture.top},
+                          Rect{all.left, picture.bottom, all.right, all.bottom},
+                          Rect{all.left, picture.top, picture.left, picture.bottom},
+                          Rect{picture.right, picture.top, all.right, picture.bottom}};
+    const bool side = SideMargins();
+    for (const Rect& part : parts) {
+        const Rect r = part.Intersect(all);
+        if (r.Empty()) continue;
+        if (margin_.empty()) {
+            view_.Fill(r, kButtonFace);
+            continue;
+        }
+        const int last = static_cast<int>(margin_.size()) - 1;
+        for (int y = r.top; y < r.bottom; ++y) {
+            std::uint32_t* row = view_.MutableRow(y);
+            if (side) {
+                const int line = std::clamp(layout_.scale.Logical(y - layout_.offset.y), 0, last);
+                std::fill(row + r.left, row + r.right, margin_[static_cast<std::size_t>(line)].Word());
+            } else {
+                for (int x = r.left; x < r.right; ++x) {
+                    const int line = std::clamp(layout_.scale.Logical(x - layout_.offset.x), 0, last);
+                    row[x] = margin_[static_cast<std::size_t>(line)].Word();
+                }
+            }
+        }
+    }
 }
 
-// The average of the picture's outermost pixels on the sides that have a
-// margin: a screen whose edge is sky gets sky-blue margins, one framed in wood
-// gets wood, so the margin reads as more of the screen, not as bars.
-Color ScaledView::EdgeColour(const Bitmap& pixels) const {
-    const Rect picture = layout_.Picture();
+// Per logical row (beside the picture) or column (above and below it): the
+// average of the outermost pixels on both sides over a stretch around it.
+std::vector<Color> ScaledView::EdgeColours(const Bitmap& pixels) const {
+    constexpr int kSoftening = 12;
     const int w = std::min(layout_.logical.width, pixels.Width());
     const int h = std::min(layout_.logical.height, pixels.Height());
-    std::int64_t r = 0, g = 0, b = 0, n = 0;
-    auto add = [&](int x, int y) {
-        const std::uint32_t word = pixels.Row(y)[x];
-        r += (word >> 16) & 0xFF;
-        g += (word >> 8) & 0xFF;
-        b += word & 0xFF;
-        ++n;
+    if (w <= 0 || h <= 0) return {};
+    const bool side = SideMargins();
+    const int count = side ? h : w;
+    auto edge = [&](int i, int which) {
+        return side ? pixels.Row(i)[which == 0 ? 0 : w - 1] : pixels.Row(which == 0 ? 0 : h - 1)[i];
     };
-    if (picture.left > 0 || picture.right < layout_.window.width) {
-        for (int y = 0; y < h; ++y) {
-            add(0, y);
-            add(w - 1, y);
-        }
+    std::vector<Color> colours(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        std::int64_t r = 0, g = 0, b = 0, n = 0;
+        for (int j = std::max(0, i - kSoftening); j <= std::min(count - 1, i + kSoftening); ++j)
+            for (int which = 0; which < 2; ++which) {
+                const std::uint32_t word = edge(j, which);
+                r += (word >> 16) & 0xFF;
+                g += (word >> 8) & 0xFF;
+                b += word & 0xFF;
+                ++n;
+            }
+        colours[static_cast<std::size_t>(i)] =
+            Color{static_cast<std::uint8_t>((r + n / 2) / n), static_cast<std::uint8_t>((g + n / 2) / n),
+                  static_cast<std::uint8_t>((b + n / 2) / n)};
     }
-    if (picture.top > 0 || picture.bottom < layout_.window.height) {
-        for (int x = 0; x < w; ++x) {
-            add(x, 0);
-            add(x, h - 1);
-        }
-    }
-    if (n == 0) return margin_;
-    return Color{static_cast<std::uint8_t>((r + n / 2) / n), static_cast<std::uint8_t>((g + n / 2) / n),
-                 static_cast<std::uint8_t>((b + n / 2) / n)};
+    return colours;
 }
 
 Rect ScaledView::Update(const Bitmap& pixels, const Rect& area) {
@@ -115,10 +141,9 @@ Rect ScaledView::Update(const Bitmap& pixels, const Rect& area) {
     const bool touches_edge =
         a.left == 0 || a.top == 0 || a.right == logical_bounds.right || a.bottom == logical_bounds.bottom;
     if (has_margin && touches_edge) {
-        const Color edge = EdgeColour(pixels);
-        if (!margin_known_ || edge != margin_) {
-            margin_ = edge;
-            margin_known_ = true;
+        std::vector<Color> edge = EdgeColours(pixels);
+        if (edge != margin_) {
+            margin_ = std::move(edge);
             FillMargins();
             changed = view_.Bounds();
         }

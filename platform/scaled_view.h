@@ -5,7 +5,9 @@
 // The filter is a cubic one (Catmull-Rom): edges stay crisp at 1.5, 2 and 3
 // times and curves and letters smooth, where repeating pixels would show steps
 // and a linear blend would look out of focus. The margins of a window larger
-// than its picture take the colour of the picture's edges that face them.
+// than its picture carry on the picture's edges that face them, softened: a sky
+// that darkens towards the top goes on darkening beside it, so the margin reads
+// as more of the screen, not as bars, and a star at the edge leaves no streak.
 #pragma once
 
 #include <array>
@@ -31,7 +33,6 @@ public:
     Rect Update(const Bitmap& pixels, const Rect& area);
 
     const Bitmap& Pixels() const { return view_; }
-    Color Margin() const { return margin_; }
 
 private:
     // Four source pixels and their weights (in 1/4096ths) for one physical pixel.
@@ -40,15 +41,17 @@ private:
         std::array<std::int32_t, 4> weight{};
     };
     static std::vector<Taps> TapsFor(int physical_count, Scale scale, int source_count);
+    bool SideMargins() const;
     void FillMargins();
-    Color EdgeColour(const Bitmap& pixels) const;
+    std::vector<Color> EdgeColours(const Bitmap& pixels) const;
 
     Presentation layout_;
     Bitmap view_;
     std::vector<Taps> across_;
     std::vector<Taps> down_;
-    Color margin_ = kButtonFace;
-    bool margin_known_ = false;
+    // One colour per logical row beside the picture (or per column above and
+    // below it); empty until the picture's edges are known.
+    std::vector<Color> margin_;
 };
 
 }  // namespace platform

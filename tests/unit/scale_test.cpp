@@ -245,20 +245,26 @@ TEST(ScaledViewTest, FlatAreasStayExactAndEdgesAreSmoothNotStepped) {
     }
 }
 
-TEST(ScaledViewTest, MarginsTakeTheColourOfTheEdgesThatFaceThem) {
+TEST(ScaledViewTest, MarginsCarryOnTheEdgesThatFaceThem) {
     const Size logical{40, 30};
-    // Sky at the left and right edges, grass in the middle.
-    const platform::Bitmap pixels = countup_test::Painted(logical.width, logical.height, [](int x, int) {
-        return x < 2 || x >= 38 ? Color{100, 180, 240} : Color{40, 160, 40};
+    // Sky at the left and right edges that darkens towards the top, grass in the middle.
+    auto sky = [](int y) { return Color{static_cast<std::uint8_t>(60 + 4 * y), 150, 240}; };
+    const platform::Bitmap pixels = countup_test::Painted(logical.width, logical.height, [&](int x, int y) {
+        return x < 2 || x >= 38 ? sky(y) : Color{40, 160, 40};
     });
     platform::ScaledView view;
     view.Reset(platform::FullScreen(logical, Size{160, 60}));
     const Rect changed = view.Update(pixels, pixels.Bounds());
-    EXPECT_EQ(changed, view.Pixels().Bounds()) << "the first picture brings the margins' colour";
+    EXPECT_EQ(changed, view.Pixels().Bounds()) << "the first picture brings the margins' colours";
     const Rect picture = view.Layout().Picture();
     ASSERT_GT(picture.left, 0);
-    EXPECT_EQ(view.Pixels().Pixel(0, 10), (Color{100, 180, 240}));
-    EXPECT_EQ(view.Pixels().Pixel(159, 59), (Color{100, 180, 240}));
+    // Each margin row takes the sky beside it, softened over a stretch of rows.
+    const int mid = view.Pixels().Height() / 2;
+    EXPECT_EQ(view.Pixels().Pixel(0, mid), sky(view.Layout().scale.Logical(mid)))
+        << countup_test::Describe(view.Pixels().Pixel(0, mid));
+    EXPECT_LT(view.Pixels().Pixel(0, 0).r, view.Pixels().Pixel(0, 59).r) << "darker towards the top";
+    EXPECT_EQ(view.Pixels().Pixel(0, 33), view.Pixels().Pixel(159, 33)) << "both margins alike";
+    for (int y = 0; y < 60; ++y) EXPECT_EQ(view.Pixels().Pixel(0, y).g, 150) << "no grass in the sky's margin";
     // A change inside the picture leaves the margins alone.
     platform::Bitmap inner = pixels;
     inner.SetPixel(20, 15, Color{255, 0, 0});

@@ -80,8 +80,7 @@ protected:
             int changed = 0;
             for (int y = y0; y < y1; ++y)
                 for (int x = x0 + 8; x < x0 + 42; ++x)
-                    if (Difference(SeenAt(shot, Point{x, y}), panels_.Pixel(x - 40, y - 40)) > 40)
-                        ++changed;
+                    if (Difference(SeenAt(shot, Point{x, y}), panels_.Pixel(x - 40, y - 40)) > 40) ++changed;
             return changed > 60;
         };
         // Two rows reach above the single row's top.
