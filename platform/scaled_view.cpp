@@ -8,11 +8,9 @@ namespace platform {
 
 namespace {
 
-constexpr int kWeightBits = 12;
-constexpr std::int32_t kWeightOne = 1 << kWeightBits;
-// The first pass keeps 8 bits below the colour's own, which is what the second
-// pass needs for its rounding, while the products still fit 32 bits.
-constexpr int kKeptBits = 8;
+// Weights are whole 4096ths: their sums and products with 8-bit colours are
+// exact in a float, so a flat area keeps its colour to the last bit.
+constexpr int kWeightOne = 4096;
 // How far beyond a changed logical pixel the filter reaches.
 constexpr int kReach = 2;
 
@@ -22,8 +20,6 @@ std::array<double, 4> CubicWeights(double t) {
     const double t3 = t2 * t;
     return {(-t3 + 2 * t2 - t) / 2, (3 * t3 - 5 * t2 + 2) / 2, (-3 * t3 + 4 * t2 + t) / 2, (t3 - t2) / 2};
 }
-
-std::uint8_t Clamped(std::int32_t v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
 
 }  // namespace
 
@@ -36,17 +32,19 @@ std::vector<ScaledView::Taps> ScaledView::TapsFor(int physical_count, Scale scal
         const double base = std::floor(u);
         const std::array<double, 4> w = CubicWeights(u - base);
         Taps& t = taps[static_cast<std::size_t>(p)];
-        std::int32_t sum = 0;
+        std::array<long, 4> whole{};
+        long sum = 0;
         int largest = 0;
         for (int k = 0; k < 4; ++k) {
             // Beyond the picture's edge the edge pixel repeats, so the edge keeps its colour.
             t.index[k] = std::clamp(static_cast<int>(base) - 1 + k, 0, std::max(source_count - 1, 0));
-            t.weight[k] = static_cast<std::int32_t>(std::lround(w[k] * kWeightOne));
-            sum += t.weight[k];
-            if (t.weight[k] > t.weight[largest]) largest = k;
+            whole[k] = std::lround(w[k] * kWeightOne);
+            sum += whole[k];
+            if (whole[k] > whole[largest]) largest = k;
         }
         // Rounding must not tint a flat area: the weights add up to one exactly.
-        t.weight[largest] += kWeightOne - sum;
+        whole[largest] += kWeightOne - sum;
+        for (int k = 0; k < 4; ++k) t.weight[k] = static_cast<float>(whole[k]) / kWeightOne;
     }
     return taps;
 }
@@ -152,51 +150,51 @@ Rect ScaledView::Update(const Bitmap& pixels, const Rect& area) {
 
     const int width = out.Width();
     const int first_column = out.left - layout_.offset.x;
-    // The first pass's rows, one per source row a physical row reads; the rows a
-    // physical row reads are consecutive, so four slots never collide.
-    std::array<std::vector<std::int32_t>, 4> rows;
+    // The first pass's rows, one per source row a physical row reads, channel
+    // after channel; the rows a physical row reads are consecutive, so four
+    // slots never collide. Floats, so that the second pass runs several pixels
+    // at once on any processor.
+    const auto row_length = static_cast<std::size_t>(width) * 3;
+    if (rows_.size() < row_length * 5) rows_.assign(row_length * 5, 0.0f);
     std::array<int, 4> row_of{-1, -1, -1, -1};
-    for (auto& row : rows) row.resize(static_cast<std::size_t>(width) * 3);
-    auto across = [&](int source_y) -> const std::int32_t* {
+    auto across = [&](int source_y) -> const float* {
         const auto slot = static_cast<std::size_t>(source_y & 3);
-        std::int32_t* dst = rows[slot].data();
+        float* dst = rows_.data() + slot * row_length;
         if (row_of[slot] == source_y) return dst;
         row_of[slot] = source_y;
         const std::uint32_t* src = pixels.Row(source_y);
         for (int x = 0; x < width; ++x) {
             const Taps& t = across_[static_cast<std::size_t>(first_column + x)];
-            std::int32_t r = 0, g = 0, b = 0;
+            float r = 0, g = 0, b = 0;
             for (int k = 0; k < 4; ++k) {
                 const std::uint32_t word = src[t.index[k]];
-                r += t.weight[k] * static_cast<std::int32_t>((word >> 16) & 0xFF);
-                g += t.weight[k] * static_cast<std::int32_t>((word >> 8) & 0xFF);
-                b += t.weight[k] * static_cast<std::int32_t>(word & 0xFF);
+                r += t.weight[k] * static_cast<float>((word >> 16) & 0xFF);
+                g += t.weight[k] * static_cast<float>((word >> 8) & 0xFF);
+                b += t.weight[k] * static_cast<float>(word & 0xFF);
             }
-            constexpr int kShift = kWeightBits - kKeptBits;
-            constexpr std::int32_t kHalf = 1 << (kShift - 1);
-            dst[3 * x] = (r + kHalf) >> kShift;
-            dst[3 * x + 1] = (g + kHalf) >> kShift;
-            dst[3 * x + 2] = (b + kHalf) >> kShift;
+            dst[x] = r;
+            dst[width + x] = g;
+            dst[2 * width + x] = b;
         }
         return dst;
     };
 
-    constexpr int kShift = kWeightBits + kKeptBits;
-    constexpr std::int32_t kHalf = 1 << (kShift - 1);
+    float* sum = rows_.data() + 4 * row_length;
     for (int y = out.top; y < out.bottom; ++y) {
         const Taps& t = down_[static_cast<std::size_t>(y - layout_.offset.y)];
-        const std::int32_t* row[4];
-        for (int k = 0; k < 4; ++k) row[k] = across(t.index[k]);
+        const float* r0 = across(t.index[0]);
+        const float* r1 = across(t.index[1]);
+        const float* r2 = across(t.index[2]);
+        const float* r3 = across(t.index[3]);
+        const float w0 = t.weight[0], w1 = t.weight[1], w2 = t.weight[2], w3 = t.weight[3];
+        for (std::size_t i = 0; i < row_length; ++i) sum[i] = w0 * r0[i] + w1 * r1[i] + w2 * r2[i] + w3 * r3[i];
         std::uint32_t* dst = view_.MutableRow(y) + out.left;
         for (int x = 0; x < width; ++x) {
-            std::int32_t c[3];
-            for (int ch = 0; ch < 3; ++ch) {
-                const std::size_t i = static_cast<std::size_t>(3 * x + ch);
-                c[ch] = (t.weight[0] * row[0][i] + t.weight[1] * row[1][i] + t.weight[2] * row[2][i] +
-                         t.weight[3] * row[3][i] + kHalf) >>
-                        kShift;
-            }
-            dst[x] = Color{Clamped(c[0]), Clamped(c[1]), Clamped(c[2])}.Word();
+            const auto channel = [&](int c) {
+                const float v = sum[c * width + x] + 0.5f;
+                return static_cast<std::uint32_t>(v <= 0.0f ? 0 : v >= 255.0f ? 255 : static_cast<int>(v));
+            };
+            dst[x] = (channel(0) << 16) | (channel(1) << 8) | channel(2);
         }
     }
     return changed;

@@ -35,10 +35,10 @@ public:
     const Bitmap& Pixels() const { return view_; }
 
 private:
-    // Four source pixels and their weights (in 1/4096ths) for one physical pixel.
+    // Four source pixels and their weights for one physical pixel.
     struct Taps {
         std::array<int, 4> index{};
-        std::array<std::int32_t, 4> weight{};
+        std::array<float, 4> weight{};
     };
     static std::vector<Taps> TapsFor(int physical_count, Scale scale, int source_count);
     bool SideMargins() const;
@@ -52,6 +52,8 @@ private:
     // One colour per logical row beside the picture (or per column above and
     // below it); empty until the picture's edges are known.
     std::vector<Color> margin_;
+    // The passes' working rows, kept from one paint to the next.
+    std::vector<float> rows_;
 };
 
 }  // namespace platform
