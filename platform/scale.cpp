@@ -1,7 +1,6 @@
 #include "platform/scale.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numeric>
 
@@ -21,19 +20,34 @@ Scale NearestQuarter(double value) {
     return Scale::Of(std::max<std::int64_t>(quarters, 4), 4);
 }
 
-std::optional<double> NumberIn(std::string_view text) {
+}  // namespace
+
+std::optional<double> SettingNumber(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    if (text.empty()) return std::nullopt;
-    // from_chars for doubles reads no locale, so "1.5" means the same everywhere.
+    // Read by hand: the C library's readers follow the locale's decimal sign,
+    // and the browser build's library reads no floating-point numbers at all.
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value) || value <= 0)
-        return std::nullopt;
+    double place = 0;  // the worth of the next digit after the point; 0 before it
+    int digits = 0;
+    for (const char c : text) {
+        if (c == '.' && place == 0) {
+            place = 0.1;
+        } else if (c >= '0' && c <= '9') {
+            if (place == 0) {
+                value = value * 10 + (c - '0');
+            } else {
+                value += place * (c - '0');
+                place /= 10;
+            }
+            ++digits;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0 || !std::isfinite(value) || value <= 0) return std::nullopt;
     return value;
 }
-
-}  // namespace
 
 Scale Scale::Of(std::int64_t num, std::int64_t den) {
     const std::int64_t g = std::gcd(num, den);
@@ -51,7 +65,7 @@ Scale DesktopScale(std::optional<std::string_view> gdk_scale, std::optional<doub
     // A GDK_SCALE that holds no number is a mistake in the environment, not a
     // request for scale 1: the font resolution still says what the desktop wants.
     if (gdk_scale) {
-        if (const std::optional<double> value = NumberIn(*gdk_scale)) return NearestQuarter(*value);
+        if (const std::optional<double> value = SettingNumber(*gdk_scale)) return NearestQuarter(*value);
     }
     if (xft_dpi && *xft_dpi > 0) return ScaleOfDpi(*xft_dpi);
     return Scale{};

@@ -42,6 +42,10 @@ struct Scale {
 // since the screens are already as small as a child can use.
 Scale DesktopScale(std::optional<std::string_view> gdk_scale, std::optional<double> xft_dpi);
 
+// A positive number written as a desktop setting writes it ("2", " 1.5 ",
+// "192"), whatever the program's locale; nothing for anything else.
+std::optional<double> SettingNumber(std::string_view text);
+
 // The scale for a display of `dots_per_inch` (Windows gives each monitor its own).
 Scale ScaleOfDpi(double dots_per_inch);
 

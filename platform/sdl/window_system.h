@@ -5,7 +5,16 @@
 
 #include <cstdint>
 
+#include "platform/scale.h"
+
+struct SDL_Window;
+
 namespace platform::window_system {
+
+// The scale the desktop asks of the window's screens where it is now: on X11
+// from GDK_SCALE or the font resolution, the same on every monitor; on Windows
+// the scale of the monitor the window is on.
+Scale DesktopScaleOf(SDL_Window* window);
 
 // The frame around a window's client area.
 struct FrameExtents {
