@@ -113,12 +113,15 @@ protected:
             << picture << " did not show during its cue";
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
         bool flat = false;
+        // Scaled, the ground's colour at the patch's corner is mixed a little with its neighbours'.
+        const int tolerance = View().scale.IsOne() ? 0 : 6;
         while (!flat && std::chrono::steady_clock::now() < until) {
             const Shot shot = ScreenShot();
             const platform::Color ground = SeenAt(shot, Point{199, 369});
             flat = true;
             for (int y = 370; y < 497 && flat; y += 3)
-                for (int x = 200; x < 296 && flat; x += 3) flat = SeenAt(shot, Point{x, y}) == ground;
+                for (int x = 200; x < 296 && flat; x += 3)
+                    flat = Difference(SeenAt(shot, Point{x, y}), ground) <= tolerance;
         }
         EXPECT_TRUE(flat) << picture << " was not wiped";
     }
