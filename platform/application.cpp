@@ -69,7 +69,31 @@ void Application::Guarded(F&& handler) {
     }
 }
 
-void Application::ShowException(const std::exception& error) { ShowMessage(error.what()); }
+void Application::ShowException(const std::exception& error) { ShowMessage(TextOf(error)); }
+
+std::string Application::StopText(const std::exception& error) {
+    const auto* ours = dynamic_cast<const Error*>(&error);
+    const auto in = [&](const Catalogue& catalogue) {
+        std::string reason = ours && ours->ForPeople() ? ours->ForPeople()->In(catalogue) : error.what();
+        // What failed here was not foreseen, so its own words are technical; a
+        // parent is told around them what to do.
+        // TRANSLATORS: The last message box before the program ends after a
+        // fault; {reason} stays in English, it is for whoever mends it.
+        return Message{N_("Something went wrong, and {program} has to stop: {reason}\n\n"
+                          "Start {program} again. If this message comes back, install {program} again."),
+                       {{"program", title_}, {"reason", std::move(reason)}}}
+            .In(catalogue);
+    };
+    std::string translated = in(catalogue_);
+    return backend_.BoxCanShow(translated) ? translated : in(Catalogue());
+}
+
+std::string Application::TextOf(const std::exception& error) {
+    const auto* ours = dynamic_cast<const Error*>(&error);
+    if (ours == nullptr || !ours->ForPeople()) return error.what();
+    const std::string translated = ours->ForPeople()->In(catalogue_);
+    return backend_.BoxCanShow(translated) ? translated : ours->ForPeople()->InEnglish();
+}
 
 void Application::ShowMessage(const std::string& text) {
     // After a failure the screen may be what failed; the box goes up without it.
@@ -98,7 +122,7 @@ int Application::Fail(const std::exception& error) noexcept {
     failed_ = true;
     try {
         Form* parent = active_ ? active_ : MainForm();
-        backend_.ShowMessage(parent ? parent->Handle() : kNoWindow, title_, error.what());
+        backend_.ShowMessage(parent ? parent->Handle() : kNoWindow, title_, StopText(error));
     } catch (const std::exception& box_error) {
         std::fprintf(stderr, "%s: %s (%s)\n", title_.c_str(), error.what(), box_error.what());
     }

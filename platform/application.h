@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/catalogue.h"
 #include "platform/form.h"
 
 namespace platform {
@@ -80,7 +81,13 @@ public:
     // Sends what every shown window drew since the last time to the screen.
     void PresentAll();
 
-    // The default handler: a message box with the error's text.
+    // The language of the messages; English until set. Set once, before the
+    // windows are created; the catalogue's bytes must outlive the application.
+    void SetCatalogue(Catalogue catalogue) { catalogue_ = std::move(catalogue); }
+    const Catalogue& Texts() const { return catalogue_; }
+
+    // The default handler: a message box with the error's text, in the
+    // program's language where the box can show it.
     void ShowException(const std::exception& error);
     void ShowMessage(const std::string& text);
 
@@ -100,10 +107,15 @@ private:
     Form* FormOf(WindowHandle handle) const;
     template <class F>
     void Guarded(F&& handler);
+    // What a box says about `error`, in the language it can show.
+    std::string TextOf(const std::exception& error);
+    // What the box that ends the program after `error` says.
+    std::string StopText(const std::exception& error);
 
     Backend& backend_;
     std::string exe_name_;
     std::string title_;
+    Catalogue catalogue_;
     std::vector<std::unique_ptr<Form>> forms_;
     std::vector<std::function<void()>> forget_;  // clears each window's program-wide reference
     std::vector<Form*> stacking_;                // shown windows, the front one last

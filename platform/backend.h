@@ -1,7 +1,7 @@
 // What a backend does for the layer: native windows, the input queue, the clock,
-// message boxes and sound output. Two implement it: SDL2 for real windows, and a
-// headless one with a virtual clock for tests. Nothing above this interface knows
-// which one it runs on.
+// message boxes and sound output. Three implement it: SDL2 for real windows (on
+// X11 and on Windows), a headless one with a virtual clock for tests, and the
+// browser's. Nothing above this interface knows which one it runs on.
 #pragma once
 
 #include <cstdint>
@@ -89,6 +89,13 @@ public:
     // A modal message box over `parent`; returns when the user has dismissed it.
     // Input made on the program's windows meanwhile is dropped.
     virtual void ShowMessage(WindowHandle parent, const std::string& title, const std::string& text) = 0;
+    // Whether the message box draws every letter of `text` legibly. Where it
+    // cannot (a box drawn with fonts that lack a script, or that cannot join or
+    // turn letters right to left), the program shows the message in English.
+    virtual bool BoxCanShow(const std::string& text) {
+        (void)text;
+        return true;
+    }
 
     // The full path of the running program file.
     virtual std::string ProgramPath() = 0;

@@ -7,10 +7,27 @@ namespace platform {
 
 namespace {
 
-// What a parent reads in the message box: which file, and why, in plain words.
-std::string CannotPlay(const std::string& path, std::string reason) {
+// What a parent reads in the message box: which file, what to do about it, and
+// that the exercise is not lost.
+Message CannotPlay(const std::string& program, const std::string& path, std::string reason) {
     while (!reason.empty() && (reason.back() == '.' || reason.back() == ' ')) reason.pop_back();
-    return "The sound file " + path + " cannot be played: " + reason + ". The exercise goes on without it.";
+    if (reason == kNoSuchFile) {
+        // TRANSLATORS: A message box for a parent when a sound file is not where
+        // it belongs. {file} is its full path, {program} the program's name
+        // (countup); keep the folder name "sound" as it is, it is the real name.
+        return Message{N_("The sound file {file} is missing.\n\n"
+                          "The folder \"sound\" with the sound files belongs in the same folder as {program} "
+                          "itself. Copy it back there, or install {program} again.\n\n"
+                          "The exercise goes on without this sound."),
+                       {{"file", SystemPath(path)}, {"program", program}}};
+    }
+    // TRANSLATORS: A message box for a parent when a sound file is there but
+    // cannot be played. {reason} is one of this catalogue's short reasons ("it is
+    // empty"), written to follow a colon.
+    return Message{N_("The sound file {file} cannot be played: {reason}.\n\n"
+                      "Put a working WAV file of the same name in its place, or install {program} again.\n\n"
+                      "The exercise goes on without this sound."),
+                   {{"file", SystemPath(path)}, {"program", program}, {"reason", std::move(reason), true}}};
 }
 
 }  // namespace
@@ -21,16 +38,21 @@ void MediaPlayer::Open() {
     try {
         clip = ReadSoundClip(FileName, kMaxClipMs);
     } catch (const SoundFileError& error) {
-        throw Error(CannotPlay(error.Path(), error.Reason()));
+        throw Error(CannotPlay(app_.Title(), error.Path(), error.Reason()));
     }
     try {
         app_.GetBackend().PrepareSound();
     } catch (const Error& error) {
         // The system's own words for this name sound devices and drivers; a parent
         // needs to know where to look.
-        throw Error(CannotPlay(FileName,
-                               "the computer's sound output could not be opened (are speakers or "
-                               "headphones connected?)"));
+        // TRANSLATORS: A message box for a parent when the computer has no
+        // working sound output (no speakers, unplugged headphones).
+        throw Error(Message{N_("{program} cannot play its sounds: the computer's sound output could not be "
+                               "opened.\n\n"
+                               "Check that speakers or headphones are connected and switched on. The next sound "
+                               "tries again.\n\n"
+                               "The exercise goes on without sound until then."),
+                            {{"program", app_.Title()}}});
     }
     clip_ = std::move(clip);
     open_ = true;

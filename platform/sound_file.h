@@ -8,6 +8,10 @@
 
 namespace platform {
 
+// The reason for a file that is not there, which calls for other advice than a
+// file that is there but cannot be played.
+inline constexpr const char* kNoSuchFile = N_("there is no such file");
+
 // A sound file that cannot be read, with its path and the reason apart, so that
 // a message can put them in words of its own.
 class SoundFileError : public Error {

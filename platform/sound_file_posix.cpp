@@ -41,16 +41,16 @@ private:
 // device or a socket may never deliver an end, so none of them is ever read.
 std::optional<std::string> NotAFile(mode_t mode) {
     if (S_ISREG(mode)) return std::nullopt;
-    if (S_ISDIR(mode)) return "it is a folder, not a file";
-    if (S_ISFIFO(mode)) return "it is a pipe, not a file";
-    if (S_ISSOCK(mode)) return "it is a socket, not a file";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a file";
-    return "it is not a regular file";
+    if (S_ISDIR(mode)) return N_("it is a folder, not a file");
+    if (S_ISFIFO(mode)) return N_("it is a pipe, not a file");
+    if (S_ISSOCK(mode)) return N_("it is a socket, not a file");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return N_("it is a device, not a file");
+    return N_("it is not a regular file");
 }
 
 std::string OpenFailure(int error) {
-    if (error == ENOENT || error == ENOTDIR) return "there is no such file";
-    if (error == EACCES || error == EPERM) return "the program may not read it";
+    if (error == ENOENT || error == ENOTDIR) return kNoSuchFile;
+    if (error == EACCES || error == EPERM) return N_("the program may not read it");
     return std::strerror(error);
 }
 

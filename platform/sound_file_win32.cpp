@@ -35,20 +35,20 @@ std::string OpenFailure(DWORD error) {
         case ERROR_FILE_NOT_FOUND:
         case ERROR_PATH_NOT_FOUND:
         case ERROR_INVALID_NAME:
-        case ERROR_BAD_NETPATH: return "there is no such file";
-        case ERROR_ACCESS_DENIED: return "the program may not read it";
-        case ERROR_SHARING_VIOLATION: return "another program holds it open";
+        case ERROR_BAD_NETPATH: return kNoSuchFile;
+        case ERROR_ACCESS_DENIED: return N_("the program may not read it");
+        case ERROR_SHARING_VIOLATION: return N_("another program holds it open");
         // A name in the devices' space, such as \\.\NUL or a pipe's.
-        case ERROR_BAD_DEV_TYPE: return "it is a device, not a file";
+        case ERROR_BAD_DEV_TYPE: return N_("it is a device, not a file");
         default: return SystemMessage(error);
     }
 }
 
 std::wstring WideName(const std::string& path) {
-    if (path.empty()) Fail(path, "there is no such file");
+    if (path.empty()) Fail(path, kNoSuchFile);
     const int n =
         MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), static_cast<int>(path.size()), nullptr, 0);
-    if (n <= 0) Fail(path, "its name is not UTF-8");
+    if (n <= 0) Fail(path, N_("its name is not UTF-8"));
     std::wstring wide(static_cast<std::size_t>(n), L'\0');
     MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), static_cast<int>(path.size()), wide.data(), n);
     return wide;
@@ -109,16 +109,16 @@ std::unique_ptr<ByteInput> OpenSoundFile(const std::string& path) {
     const std::wstring name = WideName(path);
     const DWORD attributes = GetFileAttributesW(name.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) Fail(path, OpenFailure(GetLastError()));
-    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) Fail(path, "it is a folder, not a file");
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) Fail(path, N_("it is a folder, not a file"));
     auto file = std::make_unique<OpenedFile>(CreateFileW(name.c_str(), GENERIC_READ,
                                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                                          nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (file->Native() == INVALID_HANDLE_VALUE) Fail(path, OpenFailure(GetLastError()));
     switch (GetFileType(file->Native())) {
         case FILE_TYPE_DISK: break;
-        case FILE_TYPE_PIPE: Fail(path, "it is a pipe, not a file");
-        case FILE_TYPE_CHAR: Fail(path, "it is a device, not a file");
-        default: Fail(path, "it is not a regular file");
+        case FILE_TYPE_PIPE: Fail(path, N_("it is a pipe, not a file"));
+        case FILE_TYPE_CHAR: Fail(path, N_("it is a device, not a file"));
+        default: Fail(path, N_("it is not a regular file"));
     }
     return file;
 }

@@ -46,10 +46,11 @@ int SampleBytes(std::uint16_t encoding, int bits) {
 }
 
 Format ReadFormat(ByteInput& input, std::uint32_t size) {
-    if (size < 16) Refuse("it is damaged: its format description is too short");
+    if (size < 16) Refuse(N_("it is damaged: its format description is too short"));
     std::array<std::uint8_t, 40> b{};
     const std::size_t want = std::min<std::size_t>(size, b.size());
-    if (input.Read(std::span(b.data(), want)) < want) Refuse("it is damaged: it ends inside its format description");
+    if (input.Read(std::span(b.data(), want)) < want)
+        Refuse(N_("it is damaged: it ends inside its format description"));
     input.Skip(size - want + (size & 1));
 
     Format f;
@@ -60,20 +61,21 @@ Format ReadFormat(ByteInput& input, std::uint32_t size) {
     f.frame_bytes = U16(&b[12]);
     const int bits = U16(&b[14]);
     if (f.encoding == kExtensible) {
-        if (want < 40) Refuse("it is damaged: its format description is too short");
+        if (want < 40) Refuse(N_("it is damaged: its format description is too short"));
         if (!std::equal(kGuidTail.begin(), kGuidTail.end(), b.begin() + 26)) {
-            Refuse("it is a kind of WAV file that cannot be played (an unknown encoding)");
+            Refuse(N_("it is a kind of WAV file that cannot be played (an unknown encoding)"));
         }
         f.encoding = U16(&b[24]);
     }
-    if (f.rate <= 0 || f.channels <= 0) Refuse("it gives no sample rate or no channels");
+    if (f.rate <= 0 || f.channels <= 0) Refuse(N_("it gives no sample rate or no channels"));
     if (auto problem = CueFormatProblem(f.rate, f.channels)) Refuse(*problem);
     f.sample_bytes = SampleBytes(f.encoding, bits);
     if (f.sample_bytes == 0) {
         Refuse("it is a kind of WAV file that cannot be played (encoding " + std::to_string(f.encoding) + ", " +
                std::to_string(bits) + " bits)");
     }
-    if (f.frame_bytes < f.channels * f.sample_bytes) Refuse("it is damaged: its format description does not add up");
+    if (f.frame_bytes < f.channels * f.sample_bytes)
+        Refuse(N_("it is damaged: its format description does not add up"));
     return f;
 }
 
@@ -154,7 +156,7 @@ SoundClip ReadSamples(ByteInput& input, const Format& f, std::uint32_t data_size
         frames += got;
         if (got < ask) break;
     }
-    if (frames == 0) Refuse("it holds no sound");
+    if (frames == 0) Refuse(N_("it holds no sound"));
     return clip;
 }
 
@@ -187,9 +189,9 @@ std::optional<std::string> CueFormatProblem(int rate, int channels) {
 SoundClip DecodeWav(ByteInput& input, int max_ms) {
     std::array<std::uint8_t, 12> riff{};
     const std::size_t got = input.Read(riff);
-    if (got == 0) Refuse("it is empty");
+    if (got == 0) Refuse(N_("it is empty"));
     if (got < riff.size() || !IsTag(&riff[0], "RIFF") || !IsTag(&riff[8], "WAVE")) {
-        Refuse("it is not a WAV sound file");
+        Refuse(N_("it is not a WAV sound file"));
     }
     std::optional<Format> format;
     for (;;) {
@@ -202,7 +204,7 @@ SoundClip DecodeWav(ByteInput& input, int max_ms) {
         if (IsTag(&head[0], "fmt ")) {
             format = ReadFormat(input, size);
         } else if (IsTag(&head[0], "data")) {
-            if (!format) Refuse("it is damaged: its sound data comes before its format is described");
+            if (!format) Refuse(N_("it is damaged: its sound data comes before its format is described"));
             return ReadSamples(input, *format, size, max_ms);
         } else {
             input.Skip(std::uint64_t{size} + (size & 1));  // chunks are padded to an even size

@@ -34,7 +34,7 @@ packages=(
   fonts-noto-color-emoji fonts-sil-andika fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick openbox sox
   clang-format clang-tidy
-  debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils
+  debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils gettext
 )
 
 # The Windows cross build and Wine, for tools/windows/.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/box_text.h"
 #include "platform/error.h"
 
 namespace platform {
@@ -160,6 +161,8 @@ void HeadlessBackend::CloseSoundDevice(std::int64_t at) {
     device_open_ = false;
     device_lost_ = false;
 }
+
+bool HeadlessBackend::BoxCanShow(const std::string& text) { return !box_simple_only_ || SimpleScriptsOnly(text); }
 
 void HeadlessBackend::ShowMessage(WindowHandle parent, const std::string& title, const std::string& text) {
     messages_.push_back(Message{parent, title, text, now_});

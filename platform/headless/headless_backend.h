@@ -69,6 +69,10 @@ public:
     void PostExpose(WindowHandle window, Rect area, std::optional<std::int64_t> at = {});
     void PostCloseRequest(WindowHandle window, std::optional<std::int64_t> at = {});
 
+    // Makes the message box one that draws only simple scripts, as a box drawn
+    // with plain fonts does; messages in other scripts then come in English.
+    void SetBoxSimpleScriptsOnly(bool only) { box_simple_only_ = only; }
+
     // Called at the start of every Sleep, with the presented screen as it is then.
     std::function<void(int ms)> on_sleep;
 
@@ -111,6 +115,7 @@ public:
     std::int64_t NowMs() override { return now_; }
     void Sleep(int ms) override;
     void ShowMessage(WindowHandle parent, const std::string& title, const std::string& text) override;
+    bool BoxCanShow(const std::string& text) override;
     std::string ProgramPath() override { return program_path_; }
     void PrepareSound() override;
     void StartSound(const SoundClip& clip) override;
@@ -148,6 +153,7 @@ private:
     bool hand_ = false;
 
     ClickCounter click_counter_;
+    bool box_simple_only_ = false;
 };
 
 }  // namespace platform

@@ -1,15 +1,10 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <SDL.h>
-#ifndef _WIN32
-#include <unistd.h>
-#endif
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -22,34 +17,13 @@
 #include "platform/scaled_view.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_input.h"
-#ifndef _WIN32
-#include "platform/sdl/box_process.h"
-#include "platform/sdl/x11_painter.h"
-#include "platform/sdl/x11_window.h"
-#endif
+#include "platform/sdl/window_system.h"
 
 namespace platform {
 
 namespace {
 
 std::string SdlReason(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
-
-#ifndef _WIN32
-// SDL opens an X input method as it starts, and Xlib's own input method then
-// reads the locale's whole Compose table (half a megabyte in UTF-8 locales): a
-// fifth of the program's start-up. The program reads only the plain text of key
-// strokes, which needs no compose sequences (letters of any script come straight
-// from the keyboard map), so unless the user chose a Compose file of their own,
-// the input method gets an empty one.
-void SkipComposeTable() {
-    if (std::getenv("XCOMPOSEFILE") != nullptr) return;
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        const std::string own = std::string(home) + "/.XCompose";
-        if (access(own.c_str(), F_OK) == 0) return;
-    }
-    setenv("XCOMPOSEFILE", "/dev/null", 0);
-}
-#endif
 
 // SDL's video for as long as it lives. SDL keeps its state per process, so one
 // at a time; being a member that is made first, it is also undone when anything
@@ -58,9 +32,6 @@ class SdlSession {
 public:
     SdlSession() {
         if (alive_) throw Error("SDL backend: only one may exist at a time");
-#ifndef _WIN32
-        SkipComposeTable();
-#endif
         // Without this the first SDL_GetWindowSurface re-creates the window, which a
         // window manager then places off-centre and without the focus.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -71,21 +42,9 @@ public:
         // The click that activates a window is a click like any other; SDL would
         // drop it when the window manager's focus change comes just before it.
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-#ifdef _WIN32
-        // The program scales its screens itself, smoothly and by each
-        // monitor's own factor; Windows' stretching of a program unaware of
-        // the scale blurs them and follows no move to another monitor. SDL's
-        // own scaling stays off: sizes and points are the monitor's pixels.
-        SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
-        SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "0");
-#else
-        x11::KeepLateWakeUpsHarmless();
-        x11::PreferTheScreensVisual();
-#endif
+        window_system::BeforeVideo();
         if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error(SdlReason("Cannot start SDL"));
-#ifdef _WIN32
-        native::WatchMessages();
-#endif
+        window_system::AfterVideo();
         alive_ = true;
     }
     ~SdlSession() {
@@ -113,14 +72,7 @@ struct NativeWindow {
     int border_top = 0;
     int border_right = 0;
     int border_bottom = 0;
-#ifndef _WIN32
-    // Draws on the window straight from the layer's pixels: on an X screen of
-    // 24-bit colour, whose pixels are the layer's own, so that no window surface
-    // holds a second copy of them; and wherever SDL has no window surface for the
-    // screen's colour format.
-    std::unique_ptr<x11::Painter> painter;
-    bool painter_chosen = false;
-#endif
+    window_system::WindowPainter painter;
     // How the window's logical pixels are shown: one to one until it is laid
     // out at a scale or full screen.
     Presentation layout;
@@ -149,16 +101,10 @@ public:
 
     WaitResult WaitEvent(Event& out, std::optional<std::int64_t> deadline_ms) override;
     std::int64_t NowMs() override { return static_cast<std::int64_t>(SDL_GetTicks64()); }
-    void Sleep(int ms) override {
-#ifdef _WIN32
-        native::Pause(ms);
-#else
-        SDL_Delay(static_cast<Uint32>(std::max(ms, 0)));
-#endif
-    }
+    void Sleep(int ms) override { window_system::Pause(ms); }
 
     void ShowMessage(WindowHandle parent, const std::string& title, const std::string& text) override;
-    std::string ProgramPath() override;
+    std::string ProgramPath() override { return window_system::ProgramPath(); }
 
     void PrepareSound() override { audio_->Prepare(); }
     void StartSound(const SoundClip& clip) override { audio_->Start(clip); }
@@ -169,7 +115,7 @@ private:
 
     NativeWindow& Find(WindowHandle window);
     WindowHandle HandleOfSdl(Uint32 sdl_id) const override;
-    WindowHandle HandleOfX(std::uintptr_t x_window) const override;
+    WindowHandle HandleOfNative(std::uintptr_t native_window) const override;
     std::optional<Point> Origin(WindowHandle window) const override;
     void FitFrame(NativeWindow& w, std::optional<Point> place);
     // Where the window's monitor is and which part of it is free of panels.
@@ -189,9 +135,6 @@ private:
     bool TakeOwn(const SDL_Event& e);
     void ToLogical(Event& ev) const;
     void PresentPixels(NativeWindow& w, const Bitmap& pixels, const Rect& area);
-#ifndef _WIN32
-    static void PresentDirect(NativeWindow& w, const Bitmap& pixels, const Rect& area);
-#endif
     static void ResizeToOuter(NativeWindow& w);
 
     std::map<WindowHandle, NativeWindow> windows_;
@@ -210,7 +153,7 @@ private:
 };
 
 SdlBackend::SdlBackend(const ScreenOptions& screens) : fullscreen_(screens.fullscreen) {
-    // The X server's own button events carry the times double clicks are counted from.
+    // The window system's own button events carry the times double clicks are counted from.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     SDL_StartTextInput();
     audio_ = std::make_unique<SdlAudio>();
@@ -236,9 +179,9 @@ WindowHandle SdlBackend::HandleOfSdl(Uint32 sdl_id) const {
     return kNoWindow;
 }
 
-WindowHandle SdlBackend::HandleOfX(std::uintptr_t x_window) const {
+WindowHandle SdlBackend::HandleOfNative(std::uintptr_t native_window) const {
     for (const auto& [handle, w] : windows_) {
-        if (native::XWindowOf(w.sdl) == x_window) return handle;
+        if (window_system::NativeWindowOf(w.sdl) == native_window) return handle;
     }
     return kNoWindow;
 }
@@ -363,12 +306,12 @@ void SdlBackend::DestroyWindow(WindowHandle window) {
 void SdlBackend::ShowWindow(WindowHandle window, std::optional<Point> place) {
     NativeWindow& w = Find(window);
     if ((SDL_GetWindowFlags(w.sdl) & SDL_WINDOW_SHOWN) == 0) {
-        // openbox forgets "above" and "skip task bar" when a window is hidden,
-        // although SDL still reports them, so they are stated again each time.
-        native::SetStateForMapping(w.sdl, w.options.on_top, !w.options.taskbar);
+        // A window manager may forget "above" and "skip task bar" while a window
+        // is hidden, although SDL still reports them, so they are stated again each time.
+        window_system::SetStateForMapping(w.sdl, w.options.on_top, !w.options.taskbar);
         if (!w.shown_once && w.options.framed) {
             // Sized before it is mapped, the window never shows at a wrong size.
-            const native::FrameExtents frame = native::ExpectedFrame(w.sdl);
+            const window_system::FrameExtents frame = window_system::ExpectedFrame(w.sdl);
             w.border_left = frame.left;
             w.border_right = frame.right;
             w.border_top = frame.top;
@@ -491,30 +434,9 @@ void SdlBackend::Present(WindowHandle window, const Bitmap& pixels, const Rect& 
 }
 
 void SdlBackend::PresentPixels(NativeWindow& w, const Bitmap& pixels, const Rect& area) {
-#ifdef _WIN32
-    // Windows gives every window a surface of the screen's format.
+    if (w.painter.Present(w.sdl, pixels, area)) return;
     SDL_Surface* surface = SDL_GetWindowSurface(w.sdl);
     if (surface == nullptr) throw Error(SdlReason("Cannot draw the window"));
-#else
-    if (!w.painter_chosen) {
-        w.painter_chosen = true;
-        if (SDL_GetWindowPixelFormat(w.sdl) == SDL_PIXELFORMAT_RGB888) {
-            try {
-                w.painter = x11::Painter::For(w.sdl);
-            } catch (const Error&) {
-                // Not an X window: SDL's window surface serves.
-            }
-        }
-    }
-    SDL_Surface* surface = w.painter ? nullptr : SDL_GetWindowSurface(w.sdl);
-    if (surface == nullptr || SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
-        // SDL has no surface for 10-bit colour, and none it can convert to for a
-        // colour map; the window is then drawn on directly, converting as it goes.
-        if (!w.painter) w.painter = x11::Painter::For(w.sdl);
-        PresentDirect(w, pixels, area);
-        return;
-    }
-#endif
     const Rect surface_bounds{0, 0, surface->w, surface->h};
     SDL_Rect rects[3];
     int count = 0;
@@ -541,18 +463,6 @@ void SdlBackend::PresentPixels(NativeWindow& w, const Bitmap& pixels, const Rect
     }
     if (count > 0) SDL_UpdateWindowSurfaceRects(w.sdl, rects, count);
 }
-
-#ifndef _WIN32
-void SdlBackend::PresentDirect(NativeWindow& w, const Bitmap& pixels, const Rect& area) {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(w.sdl, &width, &height);
-    w.painter->Put(pixels, area.Intersect(Rect{0, 0, width, height}));
-    if (width > pixels.Width()) w.painter->Fill(Rect{pixels.Width(), 0, width, height}, kButtonFace);
-    if (height > pixels.Height())
-        w.painter->Fill(Rect{0, pixels.Height(), std::min(width, pixels.Width()), height}, kButtonFace);
-}
-#endif
 
 void SdlBackend::SetHandCursor(bool hand) {
     if (hand == hand_shown_) return;
@@ -644,21 +554,6 @@ void SdlBackend::ToLogical(Event& ev) const {
     }
 }
 
-// True once the user has dismissed the box. A signal that ends the program
-// takes the box down with it, and then the box counts as shown: the program is
-// on its way out and the text is no longer anyone's business.
-bool ShowBox(SDL_Window* owner, const std::string& title, const std::string& text) {
-#ifdef _WIN32
-    // Windows draws the box in the program's own process, which takes it down
-    // however it ends.
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), owner) == 0;
-#else
-    const BoxProcessScope scope;
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), owner) == 0 ||
-           scope.Interrupted();
-#endif
-}
-
 void SdlBackend::ShowMessage(WindowHandle parent, const std::string& title, const std::string& text) {
     const auto it = windows_.find(parent);
     // Without its parent the box can open below our on-top windows.
@@ -668,41 +563,23 @@ void SdlBackend::ShowMessage(WindowHandle parent, const std::string& title, cons
     SDL_PumpEvents();
     SDL_Event queued;
     while (SDL_PollEvent(&queued) == 1) input_.Translate(queued);
-    if (!ShowBox(owner, title, text)) {
+    if (!window_system::ShowMessageBox(owner, title, text)) {
         // Drivers without a screen cannot show a box; the text must still reach someone.
         std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
         return;
     }
     // Clicks and keys made on our windows while the box was up were meant for
-    // the box; the X server delivers them now, so they are dropped here.
-    // Among the X events that came meanwhile are the exposures of the part the
+    // the box; the window system delivers them now, so they are dropped here.
+    // Among its messages that came meanwhile are the exposures of the part the
     // box covered: those are kept, so that only that part is painted again.
     SDL_PumpEvents();
-    SDL_Event x_events[64];
+    SDL_Event system_events[64];
     int got = 0;
-    while ((got = SDL_PeepEvents(x_events, 64, SDL_GETEVENT, SDL_SYSWMEVENT, SDL_SYSWMEVENT)) > 0)
+    while ((got = SDL_PeepEvents(system_events, 64, SDL_GETEVENT, SDL_SYSWMEVENT, SDL_SYSWMEVENT)) > 0)
         for (int i = 0; i < got; ++i)
-            if (x_events[i].syswm.msg != nullptr) input_.NoteExposure(*x_events[i].syswm.msg);
+            if (system_events[i].syswm.msg != nullptr) input_.NoteExposure(*system_events[i].syswm.msg);
     SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
     input_.ForgetPointer();
-}
-
-std::string SdlBackend::ProgramPath() {
-#ifdef _WIN32
-    return native::ProgramPath();
-#else
-    std::string path(PATH_MAX, '\0');
-    const ssize_t n = readlink("/proc/self/exe", path.data(), path.size());
-    if (n > 0 && static_cast<std::size_t>(n) < path.size()) {
-        path.resize(static_cast<std::size_t>(n));
-        return path;
-    }
-    // No /proc: SDL finds the program's folder its own way.
-    char* base = SDL_GetBasePath();
-    std::string folder = base != nullptr ? base : "./";
-    SDL_free(base);
-    return folder + program_invocation_short_name;
-#endif
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The backend on real windows, through SDL2 on X11. Only the program's entry and
-// the window tests choose it; everything else sees a platform::Backend.
+// The backend on real windows, through SDL2 and what window_system.h asks of the
+// system beneath it. Only the program's entry and the window tests choose it;
+// everything else sees a platform::Backend.
 #pragma once
 
 #include <memory>

@@ -78,22 +78,18 @@ void SdlInput::Forget(WindowHandle window) {
 }
 
 SdlInput::SdlInput(const WindowDirectory& windows) : windows_(windows) {
-#ifdef _WIN32
-    // Windows lets the user set the double-click spacing and area.
-    const native::DoubleClickLimits limits = native::DoubleClick();
-    click_counter_ = ClickCounter(limits.time_ms, limits.slop);
-#endif
+    if (const auto limits = window_system::DoubleClick()) click_counter_ = ClickCounter(limits->time_ms, limits->slop);
 }
 
 void SdlInput::ForgetPointer() {
-    x_pointer_.reset();
+    system_pointer_.reset();
     left_press_window_ = kNoWindow;
 }
 
 void SdlInput::NoteExposure(const SDL_SysWMmsg& message) {
-    const std::optional<native::Exposure> exposure = native::ExposureOf(message);
+    const std::optional<window_system::Exposure> exposure = window_system::ExposureOf(message);
     if (!exposure) return;
-    const WindowHandle handle = windows_.HandleOfX(exposure->window);
+    const WindowHandle handle = windows_.HandleOfNative(exposure->window);
     if (handle == kNoWindow) return;
     const Rect part = Rect::FromSize(exposure->x, exposure->y, exposure->width, exposure->height);
     exposed_[handle] = exposed_[handle].Union(part);
@@ -125,7 +121,7 @@ void SdlInput::TranslateWindowEvent(const SDL_WindowEvent& w) {
     if (ev.window == kNoWindow) return;
     if (w.event == SDL_WINDOWEVENT_EXPOSED) {
         // SDL keeps only the last of several exposures and drops their
-        // rectangles; the X events that came before it carry them. Where
+        // rectangles; the system's messages before it carry them. Where
         // none came (another driver), the whole window it is.
         ev.kind = Event::Kind::Expose;
         const auto part = exposed_.find(ev.window);
@@ -140,26 +136,26 @@ void SdlInput::TranslateWindowEvent(const SDL_WindowEvent& w) {
     }
 }
 
-// SDL reports each X event this way just before the events it makes of it.
+// SDL reports each system message this way just before the events it makes of it.
 void SdlInput::TranslateSystemEvent(const SDL_SysWMmsg* message) {
     if (message == nullptr) {
-        x_pointer_.reset();
+        system_pointer_.reset();
         return;
     }
     NoteExposure(*message);
-    x_pointer_ = native::PointerOf(*message);
-    if (!x_pointer_ || x_pointer_->type != native::PointerEvent::Type::Press) return;
-    static constexpr MouseButton kXButtons[] = {MouseButton::Left, MouseButton::Middle, MouseButton::Right};
-    if (x_pointer_->button < 1 || x_pointer_->button > 3) return;
-    const Press press{windows_.HandleOfX(x_pointer_->window), kXButtons[x_pointer_->button - 1],
-                      Point{x_pointer_->x_root, x_pointer_->y_root}, x_pointer_->time_ms};
-    x_press_clicks_ = click_counter_.Count(press);
+    system_pointer_ = window_system::PointerOf(*message);
+    if (!system_pointer_ || system_pointer_->type != window_system::PointerEvent::Type::Press) return;
+    static constexpr MouseButton kSystemButtons[] = {MouseButton::Left, MouseButton::Middle, MouseButton::Right};
+    if (system_pointer_->button < 1 || system_pointer_->button > 3) return;
+    const Press press{windows_.HandleOfNative(system_pointer_->window), kSystemButtons[system_pointer_->button - 1],
+                      Point{system_pointer_->x_root, system_pointer_->y_root}, system_pointer_->time_ms};
+    system_press_clicks_ = click_counter_.Count(press);
 }
 
 Point SdlInput::ScreenPoint(WindowHandle tagged, int x, int y) const {
-    // The X server's own screen point: SDL may tag an event with whichever of our
-    // windows is under the pointer, and clamps moves to a window without the capture.
-    if (x_pointer_) return Point{x_pointer_->x_root, x_pointer_->y_root};
+    // The window system's own screen point: SDL may tag an event with whichever of
+    // our windows is under the pointer, and clamps moves to a window without the capture.
+    if (system_pointer_) return Point{system_pointer_->x_root, system_pointer_->y_root};
     if (const std::optional<Point> origin = windows_.Origin(tagged)) return Point{origin->x + x, origin->y + y};
     Point screen;
     SDL_GetGlobalMouseState(&screen.x, &screen.y);
@@ -193,10 +189,10 @@ void SdlInput::TranslateButton(const SDL_MouseButtonEvent& b) {
     ev.pos = ClientPoint(target, ScreenPoint(tagged, b.x, b.y));
     ev.button = *button;
     if (down) {
-        // A press that did not come from the X server keeps SDL's own count.
-        const bool from_x =
-            x_pointer_ && x_pointer_->type == native::PointerEvent::Type::Press && x_pointer_->button == b.button;
-        ev.clicks = from_x ? x_press_clicks_ : std::max<int>(b.clicks, 1);
+        // A press the window system did not report keeps SDL's own count.
+        const bool from_system = system_pointer_ && system_pointer_->type == window_system::PointerEvent::Type::Press &&
+                                 system_pointer_->button == b.button;
+        ev.clicks = from_system ? system_press_clicks_ : std::max<int>(b.clicks, 1);
     }
     pending_.push_back(ev);
 }

@@ -1,7 +1,7 @@
 // Turns SDL's input and window events into the layer's events. SDL alone gets
-// several things wrong for the layer on X11 (which window a press belongs to,
-// the true spacing of presses, the exposed rectangles), so the X server's own
-// events, which SDL reports just before the events it makes of them, correct it.
+// several things wrong for the layer (which window a press belongs to, the true
+// spacing of presses, the exposed rectangles), so the window system's own
+// messages, which SDL reports just before the events it makes of them, correct it.
 #pragma once
 
 #include <SDL.h>
@@ -13,27 +13,15 @@
 
 #include "platform/backend.h"
 #include "platform/click_counter.h"
-#ifdef _WIN32
-#include "platform/sdl/win32_window.h"
-#else
-#include "platform/sdl/x11_window.h"
-#endif
+#include "platform/sdl/window_system.h"
 
 namespace platform {
-
-// The window system's own events, which correct SDL's: X11's, or on Windows
-// the messages SDL takes from the queue, with the same names.
-#ifdef _WIN32
-namespace native = win32;
-#else
-namespace native = x11;
-#endif
 
 // What the translation needs to know of the backend's windows.
 class WindowDirectory {
 public:
     virtual WindowHandle HandleOfSdl(Uint32 sdl_id) const = 0;
-    virtual WindowHandle HandleOfX(std::uintptr_t x_window) const = 0;
+    virtual WindowHandle HandleOfNative(std::uintptr_t native_window) const = 0;
     // The window's client origin on the screen; nothing for an unknown window.
     virtual std::optional<Point> Origin(WindowHandle window) const = 0;
 
@@ -49,7 +37,7 @@ public:
     void Translate(const SDL_Event& e);
     // The oldest queued event; false when none is queued.
     bool Take(Event& out);
-    // Keeps the rectangle an X exposure names for the Expose event that follows.
+    // Keeps the rectangle a system exposure names for the Expose event that follows.
     void NoteExposure(const SDL_SysWMmsg& message);
     // Drops what was queued for, or kept about, a window that is gone.
     void Forget(WindowHandle window);
@@ -69,10 +57,10 @@ private:
     const WindowDirectory& windows_;
     std::deque<Event> pending_;
     ClickCounter click_counter_;
-    // The X pointer event whose SDL events come next, and the count if it is a press.
-    std::optional<native::PointerEvent> x_pointer_;
-    int x_press_clicks_ = 1;
-    // The parts of each window the X server asked to draw since its last Expose event.
+    // The system's pointer event whose SDL events come next, and the count if it is a press.
+    std::optional<window_system::PointerEvent> system_pointer_;
+    int system_press_clicks_ = 1;
+    // The parts of each window the system asked to draw since its last Expose event.
     std::map<WindowHandle, Rect> exposed_;
     // The window that got the left press; its release belongs to it wherever it lands.
     WindowHandle left_press_window_ = kNoWindow;

@@ -1,5 +1,5 @@
-#include "platform/sdl/win32_window.h"
-
+// The Windows side of what the SDL backend asks of its windows and their input:
+// the times and places of pointer messages, the region a WM_PAINT asks for.
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <windows.h>
@@ -7,9 +7,10 @@
 
 #include <algorithm>
 #include <deque>
-#include <string>
 
-namespace platform::win32 {
+#include "platform/sdl/window_system.h"
+
+namespace platform::window_system {
 
 namespace {
 
@@ -74,18 +75,12 @@ std::optional<Seen> Take(const SDL_SysWMmsg& m) {
     return std::nullopt;
 }
 
-std::string Utf8FromWide(const std::wstring& wide) {
-    if (wide.empty()) return {};
-    const int n =
-        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), n, nullptr, nullptr);
-    return utf8;
-}
-
 }  // namespace
 
-void WatchMessages() { SDL_SetWindowsMessageHook(Hook, nullptr); }
+void AfterVideo() { SDL_SetWindowsMessageHook(Hook, nullptr); }
+
+// Windows keeps "on top" and "no task-bar entry" from the window's creation on.
+void SetStateForMapping(SDL_Window*, bool, bool) {}
 
 FrameExtents ExpectedFrame(SDL_Window* window) {
     FrameExtents frame;
@@ -145,14 +140,15 @@ std::optional<Exposure> ExposureOf(const SDL_SysWMmsg& message) {
                     static_cast<int>(r.right - r.left), static_cast<int>(r.bottom - r.top)};
 }
 
-std::uintptr_t XWindowOf(SDL_Window* window) {
+std::uintptr_t NativeWindowOf(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_WINDOWS) return 0;
     return reinterpret_cast<std::uintptr_t>(info.info.win.window);
 }
 
-DoubleClickLimits DoubleClick() {
+// Windows lets the user set the double-click spacing and area.
+std::optional<DoubleClickLimits> DoubleClick() {
     DoubleClickLimits limits;
     limits.time_ms = GetDoubleClickTime();
     // The system's metrics give the whole rectangle, centred on the first press.
@@ -160,30 +156,10 @@ DoubleClickLimits DoubleClick() {
     return limits;
 }
 
-void Pause(int ms) {
-    GdiFlush();
-    const Uint64 until = SDL_GetTicks64() + static_cast<Uint64>(std::max(ms, 0));
-    for (Uint64 now = SDL_GetTicks64(); now < until; now = SDL_GetTicks64()) {
-        // No wake mask: only the time ends the wait, and no message is taken.
-        MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(until - now), 0, 0);
-    }
-}
+// Windows gives every window a surface of the screen's format.
+struct WindowPainter::State {};
+WindowPainter::WindowPainter() = default;
+WindowPainter::~WindowPainter() = default;
+bool WindowPainter::Present(SDL_Window*, const Bitmap&, const Rect&) { return false; }
 
-std::string ProgramPath() {
-    // The path may be longer than MAX_PATH; grow until it fits.
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (n == 0) return "countup.exe";
-        if (n < path.size()) {
-            path.resize(n);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
-    for (wchar_t& c : path)
-        if (c == L'\\') c = L'/';
-    return Utf8FromWide(path);
-}
-
-}  // namespace platform::win32
+}  // namespace platform::window_system

@@ -1,15 +1,21 @@
-#include "platform/sdl/x11_window.h"
-
+// The X11 side of what the SDL backend asks of its windows and their input.
+// Xlib's macros (None, Bool, ButtonPress...) would break the layer's own names
+// in any header read after it, so only headers that use none of them come here.
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <X11/Xproto.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <string>
 
-namespace platform::x11 {
+#include "platform/color.h"
+#include "platform/error.h"
+#include "platform/sdl/window_system.h"
+#include "platform/sdl/x11_painter.h"
+
+namespace platform::window_system {
 
 namespace {
 
@@ -45,35 +51,7 @@ int ReadLongs(Display* display, Window window, Atom property, Atom type, long* o
     return read;
 }
 
-XErrorHandler g_earlier_handler = nullptr;
-
-int OnXError(Display* display, XErrorEvent* error) {
-    // A message to a window that no longer exists was never needed by anyone.
-    if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
-    return g_earlier_handler != nullptr ? g_earlier_handler(display, error) : 0;
-}
-
 }  // namespace
-
-void KeepLateWakeUpsHarmless() {
-    const XErrorHandler earlier = XSetErrorHandler(OnXError);
-    if (earlier != OnXError) g_earlier_handler = earlier;
-}
-
-void PreferTheScreensVisual() {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) return;
-    Visual* visual = DefaultVisual(display, DefaultScreen(display));
-    XVisualInfo wanted{};
-    wanted.visualid = XVisualIDFromVisual(visual);
-    int count = 0;
-    XVisualInfo* found = XGetVisualInfo(display, VisualIDMask, &wanted, &count);
-    if (found != nullptr && count > 0 && found[0].c_class != TrueColor) {
-        SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(found[0].visualid).c_str());
-    }
-    if (found != nullptr) XFree(found);
-    XCloseDisplay(display);
-}
 
 void SetStateForMapping(SDL_Window* window, bool above, bool skip_taskbar) {
     const auto native = NativeOf(window);
@@ -163,9 +141,52 @@ std::optional<Exposure> ExposureOf(const SDL_SysWMmsg& message) {
     return Exposure{e.window, e.x, e.y, e.width, e.height};
 }
 
-unsigned long XWindowOf(SDL_Window* window) {
+std::uintptr_t NativeWindowOf(SDL_Window* window) {
     const auto native = NativeOf(window);
     return native ? native->window : 0;
 }
 
-}  // namespace platform::x11
+// X11 has no setting of its own for double clicks.
+std::optional<DoubleClickLimits> DoubleClick() { return std::nullopt; }
+
+// On an X screen of 24-bit colour, whose pixels are the layer's own, the window
+// is drawn on straight from them, so that no window surface holds a second copy;
+// and so it is wherever SDL has no window surface for the screen's colour format.
+struct WindowPainter::State {
+    std::unique_ptr<x11::Painter> painter;
+    bool chosen = false;
+};
+
+WindowPainter::WindowPainter() : state_(std::make_unique<State>()) {}
+WindowPainter::~WindowPainter() = default;
+
+bool WindowPainter::Present(SDL_Window* window, const Bitmap& pixels, const Rect& area) {
+    State& s = *state_;
+    if (!s.chosen) {
+        s.chosen = true;
+        if (SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888) {
+            try {
+                s.painter = x11::Painter::For(window);
+            } catch (const Error&) {
+                // Not an X window: SDL's window surface serves.
+            }
+        }
+    }
+    if (!s.painter) {
+        const SDL_Surface* surface = SDL_GetWindowSurface(window);
+        if (surface != nullptr && !SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) return false;
+        // SDL has no surface for 10-bit colour, and none it can convert to for a
+        // colour map; the window is then drawn on directly, converting as it goes.
+        s.painter = x11::Painter::For(window);
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    s.painter->Put(pixels, area.Intersect(Rect{0, 0, width, height}));
+    if (width > pixels.Width()) s.painter->Fill(Rect{pixels.Width(), 0, width, height}, kButtonFace);
+    if (height > pixels.Height())
+        s.painter->Fill(Rect{0, pixels.Height(), std::min(width, pixels.Width()), height}, kButtonFace);
+    return true;
+}
+
+}  // namespace platform::window_system

@@ -168,6 +168,7 @@ struct Fault {
     void (*make)(const std::filesystem::path& sound);  // spoils the right cue
     bool plays;                                        // a second of sound all the same
     bool wrong_cue_too = false;                        // the wrong cue's file is gone as well
+    bool missing = false;                              // no file there at all: advice to put it back
 };
 
 void Missing(const std::filesystem::path& s) { std::filesystem::remove(s / "0.wav"); }
@@ -217,14 +218,23 @@ TEST_P(SoundFaultTest, EachCuePlaysItsSecondOrReportsOnceAndTheExerciseGoesOn) {
         }
     } else {
         ASSERT_EQ(backend.Messages().size(), 3u);  // one for each number completed
-        // Two sentences a parent can act on: which file, why, and that nothing else is lost.
-        const std::string opening =
-            "The sound file " + (folder / "sound" / "0.wav").generic_string() + " cannot be played: ";
-        const std::string closing = ". The exercise goes on without it.";
+        // Which file, in the system's own way of writing paths; why, or what to
+        // do when it is not there at all; and that nothing else is lost.
+        const std::string file = (folder / "sound" / "0.wav").make_preferred().string();
+        const std::string closing = ".\n\nThe exercise goes on without this sound.";
         for (const auto& m : backend.Messages()) {
-            EXPECT_EQ(m.text.rfind(opening, 0), 0u) << m.text;
+            if (GetParam().missing) {
+                EXPECT_EQ(m.text.rfind("The sound file " + file + " is missing.\n\nThe folder \"sound\"", 0), 0u)
+                    << m.text;
+                EXPECT_NE(m.text.find("install countup again"), std::string::npos) << m.text;
+            } else {
+                const std::string opening = "The sound file " + file + " cannot be played: ";
+                EXPECT_EQ(m.text.rfind(opening, 0), 0u) << m.text;
+                const std::size_t advice = m.text.find(".\n\nPut a working WAV file");
+                ASSERT_NE(advice, std::string::npos) << m.text;
+                EXPECT_GT(advice, opening.size() + 5) << "no reason given: " << m.text;
+            }
             EXPECT_TRUE(m.text.ends_with(closing)) << m.text;
-            EXPECT_GT(m.text.size(), opening.size() + closing.size() + 5) << "no reason given: " << m.text;
             EXPECT_EQ(m.text.find(".."), std::string::npos) << m.text;
         }
     }
@@ -239,8 +249,8 @@ TEST_P(SoundFaultTest, EachCuePlaysItsSecondOrReportsOnceAndTheExerciseGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SoundFaultTest,
-                         ::testing::Values(Fault{"Missing", Missing, false},
-                                           Fault{"NoSoundFolder", NoFolder, false, true},
+                         ::testing::Values(Fault{"Missing", Missing, false, false, true},
+                                           Fault{"NoSoundFolder", NoFolder, false, true, true},
                                            Fault{"FolderNamedLikeTheFile", FolderNamedLikeTheFile, false},
                                            Fault{"Empty", Empty, false}, Fault{"Text", Text, false},
                                            Fault{"CutInTheHeader", CutInHeader, false},
@@ -255,9 +265,9 @@ TEST_F(ExerciseTest, WithoutASoundDeviceEveryCueSaysSoAndTheExerciseGoesOn) {
     EXPECT_EQ(Stage, 5);
     ASSERT_EQ(backend.Messages().size(), 3u);
     EXPECT_EQ(backend.Messages()[0].text,
-              "The sound file " + (folder / "sound" / "0.wav").generic_string() +
-                  " cannot be played: the computer's sound output could not be opened (are speakers or headphones "
-                  "connected?). The exercise goes on without it.");
+              "countup cannot play its sounds: the computer's sound output could not be opened.\n\n"
+              "Check that speakers or headphones are connected and switched on. The next sound tries again.\n\n"
+              "The exercise goes on without sound until then.");
 }
 
 TEST_F(ExerciseTest, ASoundFileReplacedWhileTheProgramRunsIsUsedFromTheNextCue) {

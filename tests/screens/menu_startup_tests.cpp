@@ -189,7 +189,10 @@ TEST(ProgramEnd, StartupFailureIsShownAndEndsWithCodeOne) {
     });
     EXPECT_EQ(code, 1);
     ASSERT_EQ(backend.Messages().size(), 1u);
-    EXPECT_EQ(backend.Messages()[0].text, "picture Imgmain: damaged");
+    // The cause in its own words, and around it what a parent can do.
+    EXPECT_EQ(backend.Messages()[0].text,
+              "Something went wrong, and countup has to stop: picture Imgmain: damaged\n\n"
+              "Start countup again. If this message comes back, install countup again.");
     EXPECT_EQ(backend.Messages()[0].title, "countup");
     EXPECT_EQ(backend.WindowsCreated(), 0);
     EXPECT_EQ(Form1, nullptr);
@@ -214,7 +217,8 @@ TEST(ProgramEnd, AFailureOutsideAnyHandlerIsShownAndEndsWithCodeOne) {
         (backend.*c.fail)(c.text);
         EXPECT_EQ(RunCountup(backend), 1);
         ASSERT_EQ(backend.Messages().size(), 1u);
-        EXPECT_EQ(backend.Messages()[0].text, c.text);
+        EXPECT_NE(backend.Messages()[0].text.find(std::string("has to stop: ") + c.text + "\n\n"), std::string::npos)
+            << backend.Messages()[0].text;
         EXPECT_EQ(Form1, nullptr);
     }
 }

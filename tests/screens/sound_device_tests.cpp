@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Spells, QuietSpellTest,
                                            QuietCase{"LongAfter", 60000, {Device::Open, Device::Close, Device::Open}}),
                          [](const auto& p) { return std::string(p.param.name); });
 
-TEST_F(ExerciseTest, ALostDeviceIsOpenedAgainAndAFailureToDoSoIsReportedLikeAMissingFile) {
+TEST_F(ExerciseTest, ALostDeviceIsOpenedAgainAndAFailureToDoSoIsReported) {
     Play({1, 0, 0, 0});  // 2 + 1
     Digit(2);
     ASSERT_EQ(RightCues(), 1);
@@ -75,8 +75,8 @@ TEST_F(ExerciseTest, ALostDeviceIsOpenedAgainAndAFailureToDoSoIsReportedLikeAMis
     Digit(1);
     ASSERT_EQ(backend.Messages().size(), 1u);
     const std::string& text = backend.Messages()[0].text;
-    EXPECT_NE(text.find((folder / "sound" / "0.wav").generic_string()), std::string::npos) << text;
     EXPECT_NE(text.find("sound output could not be opened"), std::string::npos) << text;
+    EXPECT_NE(text.find("speakers or headphones"), std::string::npos) << text;
     EXPECT_EQ(RightCues(), 1) << "no cue can start without a device";
     EXPECT_EQ(Stage, 3) << "the exercise goes on to the sum";
 

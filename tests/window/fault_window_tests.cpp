@@ -167,6 +167,17 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalTest,
                                            SignalCase{"kill_with_a_box", SIGKILL, true, 128 + SIGKILL}),
                          [](const ::testing::TestParamInfo<SignalCase>& info) { return std::string(info.param.name); });
 
+// Started where no display can be reached (from a text console, over ssh), the
+// program's one line is all a parent reads: the libraries it might have tried
+// on the way (Wayland's, which wants XDG_RUNTIME_DIR) say nothing.
+TEST(NoDisplayStart, SaysOnlyCountupsOwnLine) {
+    if (UnderWine()) GTEST_SKIP() << "Wine itself needs a display";
+    const std::string out =
+        ShellOutput("cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER '" +
+                    std::string(COUNTUP_PROGRAM) + "' 2>&1 >/dev/null; echo \"exit $?\"");
+    EXPECT_EQ(out, "countup: cannot show its windows: no display found\nexit 1\n");
+}
+
 }  // namespace
 }  // namespace window_test
 

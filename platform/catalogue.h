@@ -1,0 +1,39 @@
+// The translations of one language, as msgfmt compiles a PO catalogue (a .mo
+// file). The program carries these bytes itself, so no system library and no
+// installed locale is needed on any platform.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Marks a text as one to translate where it is written, for xgettext; the
+// translation is looked up where the text is shown.
+constexpr const char* N_(const char* text) { return text; }
+
+class Catalogue {
+public:
+    // No translations: every text stays English.
+    Catalogue() = default;
+    // Reads the tables of a compiled catalogue, whose bytes must outlive it.
+    // Throws Error for bytes that are not one.
+    static Catalogue FromMo(std::span<const std::uint8_t> bytes);
+
+    // The translation of `english`, or `english` itself when the catalogue has
+    // none (an untranslated or fuzzy entry is left out by msgfmt).
+    std::string_view Translate(std::string_view english) const;
+
+    bool Empty() const { return entries_.empty(); }
+
+private:
+    struct Entry {
+        std::string_view english;
+        std::string_view translated;
+    };
+    std::vector<Entry> entries_;  // sorted by english
+};
+
+}  // namespace platform

@@ -1,0 +1,118 @@
+// The X11 side of what the SDL backend asks of the running program: how SDL's
+// video starts, the program's own file, pauses and message boxes.
+#include <SDL.h>
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
+#include <X11/Xutil.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <string>
+
+#include "platform/sdl/box_process.h"
+#include "platform/sdl/window_system.h"
+
+namespace platform::window_system {
+
+namespace {
+
+// SDL opens an X input method as it starts, and Xlib's own input method then
+// reads the locale's whole Compose table (half a megabyte in UTF-8 locales): a
+// fifth of the program's start-up. The program reads only the plain text of key
+// strokes, which needs no compose sequences (letters of any script come straight
+// from the keyboard map), so unless the user chose a Compose file of their own,
+// the input method gets an empty one.
+void SkipComposeTable() {
+    if (std::getenv("XCOMPOSEFILE") != nullptr) return;
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        const std::string own = std::string(home) + "/.XCompose";
+        if (access(own.c_str(), F_OK) == 0) return;
+    }
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+}
+
+XErrorHandler g_earlier_handler = nullptr;
+
+int OnXError(Display* display, XErrorEvent* error) {
+    // A message to a window that no longer exists was never needed by anyone.
+    if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+    return g_earlier_handler != nullptr ? g_earlier_handler(display, error) : 0;
+}
+
+// Makes the one X error that a closing window can cause harmless, leaving every
+// other error to the handler that was there before. SDL wakes its own wait for
+// events by sending a message to one of the program's windows over a second
+// connection; when that window is destroyed before the server has read the
+// message, the server answers BadWindow, and Xlib's default handler would end
+// the program with exit code 1 as it closes that connection. SDL's own handler
+// passes on to the one it found, and SDL puts that one back before it closes
+// its connections. Setting it again changes nothing.
+void KeepLateWakeUpsHarmless() {
+    const XErrorHandler earlier = XSetErrorHandler(OnXError);
+    if (earlier != OnXError) g_earlier_handler = earlier;
+}
+
+// On a screen whose own colours come from a colour map (8 bits and less), SDL
+// would pick another visual with a colour map of its own, which the server shows
+// only while a window manager installs it: without one the windows came out in
+// wrong colours. This makes SDL use the screen's own visual there.
+void PreferTheScreensVisual(Display* display) {
+    Visual* visual = DefaultVisual(display, DefaultScreen(display));
+    XVisualInfo wanted{};
+    wanted.visualid = XVisualIDFromVisual(visual);
+    int count = 0;
+    XVisualInfo* found = XGetVisualInfo(display, VisualIDMask, &wanted, &count);
+    if (found != nullptr && count > 0 && found[0].c_class != TrueColor) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(found[0].visualid).c_str());
+    }
+    if (found != nullptr) XFree(found);
+}
+
+}  // namespace
+
+void BeforeVideo() {
+    SkipComposeTable();
+    KeepLateWakeUpsHarmless();
+    // SDL would try every driver it knows until one starts, and the others'
+    // libraries print their own complaints on the way (Wayland's about
+    // XDG_RUNTIME_DIR), which only confuse whoever reads the program's words.
+    // The backend needs an X server: with one, X11 it is; without, the driver
+    // that shows nothing, which the program then reports as no display found.
+    // A driver the user named in SDL_VIDEODRIVER still wins.
+    Display* display = XOpenDisplay(nullptr);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, display != nullptr ? "x11" : "offscreen");
+    if (display == nullptr) return;
+    PreferTheScreensVisual(display);
+    XCloseDisplay(display);
+}
+
+void AfterVideo() {}
+
+std::string ProgramPath() {
+    std::string path(PATH_MAX, '\0');
+    const ssize_t n = readlink("/proc/self/exe", path.data(), path.size());
+    if (n > 0 && static_cast<std::size_t>(n) < path.size()) {
+        path.resize(static_cast<std::size_t>(n));
+        return path;
+    }
+    // No /proc: SDL finds the program's folder its own way.
+    char* base = SDL_GetBasePath();
+    std::string folder = base != nullptr ? base : "./";
+    SDL_free(base);
+    return folder + program_invocation_short_name;
+}
+
+void Pause(int ms) { SDL_Delay(static_cast<Uint32>(std::max(ms, 0))); }
+
+bool ShowMessageBox(SDL_Window* owner, const std::string& title, const std::string& text) {
+    // SDL draws the box from a child process, which outlives a signal unless
+    // the scope takes it down.
+    const BoxProcessScope scope;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), owner) == 0 ||
+           scope.Interrupted();
+}
+
+}  // namespace platform::window_system
