@@ -166,6 +166,59 @@ protected:
                     "Img_fonres", layout::kSumFieldAt);
     }
 
+    // From the menu's Play to the first reward and on to the next problem, as a
+    // child plays: a wrong digit first, then the three numbers.
+    void SolveAProblemUpToItsReward() {
+        Play();
+        ReadProblem();
+        ASSERT_GE(a_, 1);
+        ASSERT_GE(b_, 1);
+        ASSERT_LE(a_ + b_, 5) << "level 1 sums go up to 5: " << a_ << " + " << b_;
+
+        // A wrong digit first: 0 is never the first digit of a number.
+        Digit(0);
+        ExpectFeedback("Img_neprav");
+
+        TypeNumber(a_);
+        ExpectFeedback("Img_prav");
+        TypeNumber(b_);
+        ExpectFeedback("Img_prav");
+        TypeNumber(a_ + b_);
+        ExpectFeedback("Img_prav");
+
+        // The three numbers stand in their fields.
+        Bitmap fields = background_;
+        const Bitmap strip = Library("Img_cfr");
+        const int numbers[3] = {a_, b_, a_ + b_};
+        for (int f = 0; f < 3; ++f) {
+            const std::string text = std::to_string(numbers[f]);
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                const int d = text[i] - '0';
+                for (int y = 0; y < 27; ++y)
+                    for (int x = 0; x < 18; ++x)
+                        if (strip.Pixel(18 * d + x, y) != platform::kBlue)
+                            fields.SetPixel(layout::kFieldLeft[f] + 23 * static_cast<int>(i) + x, 180 + y,
+                                            strip.Pixel(18 * d + x, y));
+            }
+        }
+        for (const Point at : {layout::kFirstFieldAt, layout::kSecondFieldAt, layout::kSumFieldAt}) {
+            const Rect inside = Rect::FromSize(at.x + 11, at.y + 12, 44, 27);  // where the digits go
+            EXPECT_EQ(Shows(fields, inside, 1000), "");
+        }
+
+        // The first reward, at its place in the box.
+        const Bitmap rewarded = Over(background_, "Image1", {464, 170});
+        EXPECT_EQ(Shows(rewarded, Rect::FromSize(464, 170, 171, 312)), "");
+
+        ASSERT_TRUE(Xdo("key space"));
+        EXPECT_EQ(Shows(background_, layout::kStrip), "") << "the reward stayed";
+        EXPECT_EQ(Shows(EmptyFields(), kFields), "") << "the fields were not emptied";
+        ReadProblem();
+        EXPECT_GE(a_, 1);
+        EXPECT_GE(b_, 1);
+        EXPECT_LE(a_ + b_, 5);
+    }
+
     void StartWithSound(const std::vector<std::string>& env = {}) {
         Start("countup", std::filesystem::path(COUNTUP_SOUND_DIR), env);
     }
@@ -193,54 +246,7 @@ TEST_F(ExerciseProgramTest, PlayCoversTheMenuArrowsChangeTheBadgeCloseGoesBack) 
 
 TEST_F(ExerciseProgramTest, AChildSolvesAProblemGetsARewardAndGoesOnWithAKey) {
     StartWithSound();
-    Play();
-    ReadProblem();
-    ASSERT_GE(a_, 1);
-    ASSERT_GE(b_, 1);
-    ASSERT_LE(a_ + b_, 5) << "level 1 sums go up to 5: " << a_ << " + " << b_;
-
-    // A wrong digit first: 0 is never the first digit of a number.
-    Digit(0);
-    ExpectFeedback("Img_neprav");
-
-    TypeNumber(a_);
-    ExpectFeedback("Img_prav");
-    TypeNumber(b_);
-    ExpectFeedback("Img_prav");
-    TypeNumber(a_ + b_);
-    ExpectFeedback("Img_prav");
-
-    // The three numbers stand in their fields.
-    Bitmap fields = background_;
-    const Bitmap strip = Library("Img_cfr");
-    const int numbers[3] = {a_, b_, a_ + b_};
-    for (int f = 0; f < 3; ++f) {
-        const std::string text = std::to_string(numbers[f]);
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const int d = text[i] - '0';
-            for (int y = 0; y < 27; ++y)
-                for (int x = 0; x < 18; ++x)
-                    if (strip.Pixel(18 * d + x, y) != platform::kBlue)
-                        fields.SetPixel(layout::kFieldLeft[f] + 23 * static_cast<int>(i) + x, 180 + y,
-                                        strip.Pixel(18 * d + x, y));
-        }
-    }
-    for (const Point at : {layout::kFirstFieldAt, layout::kSecondFieldAt, layout::kSumFieldAt}) {
-        const Rect inside = Rect::FromSize(at.x + 11, at.y + 12, 44, 27);  // where the digits go
-        EXPECT_EQ(Shows(fields, inside, 1000), "");
-    }
-
-    // The first reward, at its place in the box.
-    const Bitmap rewarded = Over(background_, "Image1", {464, 170});
-    EXPECT_EQ(Shows(rewarded, Rect::FromSize(464, 170, 171, 312)), "");
-
-    ASSERT_TRUE(Xdo("key space"));
-    EXPECT_EQ(Shows(background_, layout::kStrip), "") << "the reward stayed";
-    EXPECT_EQ(Shows(EmptyFields(), kFields), "") << "the fields were not emptied";
-    ReadProblem();
-    EXPECT_GE(a_, 1);
-    EXPECT_GE(b_, 1);
-    EXPECT_LE(a_ + b_, 5);
+    ASSERT_NO_FATAL_FAILURE(SolveAProblemUpToItsReward());
 }
 
 // F11 on the exercise: the same problem fills the screen, the digits answer at

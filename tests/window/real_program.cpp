@@ -180,7 +180,7 @@ void RealProgramTest::TearDown() {
 }
 
 void RealProgramTest::Start(const std::string& file_name, const std::optional<fs::path>& sound,
-                            const std::vector<std::string>& env, const std::vector<std::string>& extra_args) {
+                            const std::vector<std::string>& env, const std::vector<std::string>& arguments) {
     // The package test plays the installed program, started as a desktop starts
     // it: by its desktop entry's command, looked up in PATH, with its own sound.
     const char* launch = std::getenv("COUNTUP_LAUNCH");
@@ -216,7 +216,7 @@ void RealProgramTest::Start(const std::string& file_name, const std::optional<fs
     if (UnderWine() && !launch) args.emplace_back(WindowsLauncher());
     args.push_back(path);
     if (std::getenv("COUNTUP_TEST_FULLSCREEN") != nullptr) args.emplace_back("--fullscreen");
-    args.insert(args.end(), extra_args.begin(), extra_args.end());
+    args.insert(args.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -65,8 +65,9 @@ protected:
 
     // Copies the program as `file_name`, with `sound` copied beside it as its
     // sound folder when given, and starts it with `env` added to the environment.
+    // `arguments` follow the program's name on its command line.
     void Start(const std::string& file_name, const std::optional<std::filesystem::path>& sound = std::nullopt,
-               const std::vector<std::string>& env = {}, const std::vector<std::string>& args = {});
+               const std::vector<std::string>& env = {}, const std::vector<std::string>& arguments = {});
     // The exit code once the program has ended within `timeout_ms`.
     std::optional<int> WaitExit(int timeout_ms);
     // Waits until the screen, with the 800 x 600 screens' top-left at their
