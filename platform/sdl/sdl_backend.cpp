@@ -127,7 +127,7 @@ private:
     Presentation LayoutFor(const NativeWindow& w, Size physical_client) const;
     // Lays the window out again after a change of mode, size or monitor; a
     // screen is made the size and put at the place the layout asks for.
-    void Relayout(WindowHandle handle, NativeWindow& w);
+    void Relayout(WindowHandle handle, NativeWindow& w, bool resized = false);
     Point ScreenPlace(const NativeWindow& w) const;
     Point PhysicalPlace(const NativeWindow& w, Point place) const;
     // Handles what the backend itself answers (F11, sizes, monitors); true when
@@ -271,23 +271,27 @@ Point SdlBackend::PhysicalPlace(const NativeWindow& w, Point place) const {
                  std::max(free.top, std::min(at.y, free.bottom - w.layout.window.height))};
 }
 
-void SdlBackend::Relayout(WindowHandle handle, NativeWindow& w) {
+void SdlBackend::Relayout(WindowHandle handle, NativeWindow& w, bool resized) {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(w.sdl, &width, &height);
     const Presentation laid = LayoutFor(w, Size{width, height});
-    if (laid == w.layout) return;
-    w.layout = laid;
-    if (w.view) w.view->Reset(laid);
+    const bool changed = !(laid == w.layout);
+    if (changed) {
+        w.layout = laid;
+        if (w.view) w.view->Reset(laid);
+    }
     if (w.Screen()) {
         if (width != laid.window.width || height != laid.window.height)
             SDL_SetWindowSize(w.sdl, laid.window.width, laid.window.height);
-        if (w.shown_once) {
+        if (changed && w.shown_once) {
             const Point place = ScreenPlace(w);
             SDL_SetWindowPosition(w.sdl, place.x, place.y);
         }
     }
-    if ((SDL_GetWindowFlags(w.sdl) & SDL_WINDOW_SHOWN) != 0) {
+    // A window the X server has just resized has lost its pixels, whatever
+    // was drawn on it before the size took effect.
+    if ((changed || resized) && (SDL_GetWindowFlags(w.sdl) & SDL_WINDOW_SHOWN) != 0) {
         Event ev;
         ev.kind = Event::Kind::Expose;
         ev.window = handle;
@@ -522,7 +526,7 @@ bool SdlBackend::TakeOwn(const SDL_Event& e) {
         // another scale.
         const WindowHandle handle = HandleOfSdl(e.window.windowID);
         const auto it = windows_.find(handle);
-        if (it != windows_.end()) Relayout(handle, it->second);
+        if (it != windows_.end()) Relayout(handle, it->second, e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
     }
     return false;
 }
