@@ -104,6 +104,7 @@ public:
     void Sleep(int ms) override { window_system::Pause(ms); }
 
     void ShowMessage(WindowHandle parent, const std::string& title, const std::string& text) override;
+    bool BoxCanShow(const std::string& text) override { return window_system::BoxCanShow(text); }
     std::string ProgramPath() override { return window_system::ProgramPath(); }
 
     void PrepareSound() override { audio_->Prepare(); }
@@ -589,6 +590,8 @@ void SdlBackend::ShowMessage(WindowHandle parent, const std::string& title, cons
 }  // namespace
 
 std::unique_ptr<Backend> MakeSdlBackend(const ScreenOptions& screens) { return std::make_unique<SdlBackend>(screens); }
+
+std::vector<std::string> SdlPreferredLanguages() { return window_system::PreferredLanguages(); }
 
 bool SdlHasDisplay() {
     const char* driver = SDL_GetCurrentVideoDriver();

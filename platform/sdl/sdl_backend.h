@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/backend.h"
 
@@ -24,5 +26,10 @@ std::unique_ptr<Backend> MakeSdlBackend(const ScreenOptions& screens = {});
 // SDL falls back to such a driver without a word, so a real run asks this right
 // after MakeSdlBackend and says so instead of running invisibly.
 bool SdlHasDisplay();
+
+// The languages the user prefers, the most preferred first, as the system names
+// them: the environment on X11, the user's display languages on Windows. Needs
+// no backend.
+std::vector<std::string> SdlPreferredLanguages();
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
@@ -41,6 +42,15 @@ void Pause(int ms);
 // the box down: the program is then on its way out and the text no longer
 // anyone's business. False when the box could not be shown at all.
 bool ShowMessageBox(SDL_Window* owner, const std::string& title, const std::string& text);
+
+// Whether the message box draws every letter of `text` legibly.
+bool BoxCanShow(const std::string& text);
+
+// --- The user's languages ---
+
+// The languages the user prefers, the most preferred first, as the system
+// writes them ("de_DE.UTF-8", "pt-BR"); empty when it names none.
+std::vector<std::string> PreferredLanguages();
 
 // --- Windows ---
 
