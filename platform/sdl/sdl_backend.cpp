@@ -220,6 +220,11 @@ WindowHandle SdlBackend::CreateWindow(const WindowOptions& options) {
     return handle;
 }
 
+// The logical pixels that cover `physical` ones at `scale`, rounded up.
+int Cover(Scale scale, int physical) {
+    return static_cast<int>((std::int64_t{physical} * scale.den + scale.num - 1) / scale.num);
+}
+
 SdlBackend::Monitor SdlBackend::MonitorOf(SDL_Window* window) {
     const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
     SDL_Rect bounds{0, 0, 800, 600};
@@ -242,11 +247,8 @@ Presentation SdlBackend::LayoutFor(const NativeWindow& w, Size physical_client) 
     // A framed window is as large as its frame and the user make it; the
     // logical pixels cover all of it.
     const Scale scale = FittingScale(desktop, logical, usable);
-    const auto cover = [&](int physical) {
-        return static_cast<int>((std::int64_t{physical} * scale.den + scale.num - 1) / scale.num);
-    };
-    return Presentation{scale, Size{cover(physical_client.width), cover(physical_client.height)}, physical_client,
-                        Point{}};
+    return Presentation{scale, Size{Cover(scale, physical_client.width), Cover(scale, physical_client.height)},
+                        physical_client, Point{}};
 }
 
 Point SdlBackend::ScreenPlace(const NativeWindow& w) const {
@@ -349,10 +351,7 @@ void SdlBackend::ResizeToOuter(NativeWindow& w) {
     const Size client{std::max(scale.Physical(w.options.client.width) - w.border_left - w.border_right, 1),
                       std::max(scale.Physical(w.options.client.height) - w.border_top - w.border_bottom, 1)};
     SDL_SetWindowSize(w.sdl, client.width, client.height);
-    const auto cover = [&](int physical) {
-        return static_cast<int>((std::int64_t{physical} * scale.den + scale.num - 1) / scale.num);
-    };
-    w.layout = Presentation{scale, Size{cover(client.width), cover(client.height)}, client, Point{}};
+    w.layout = Presentation{scale, Size{Cover(scale, client.width), Cover(scale, client.height)}, client, Point{}};
     if (w.view) w.view->Reset(w.layout);
 }
 
@@ -388,10 +387,7 @@ Size SdlBackend::ScreenSize() {
     if (SDL_GetDisplayBounds(0, &bounds) != 0) throw Error(SdlReason("Cannot read the screen size"));
     Scale scale{};
     if (!windows_.empty()) scale = windows_.begin()->second.layout.scale;
-    const auto cover = [&](int physical) {
-        return static_cast<int>((std::int64_t{physical} * scale.den + scale.num - 1) / scale.num);
-    };
-    return Size{cover(bounds.w), cover(bounds.h)};
+    return Size{Cover(scale, bounds.w), Cover(scale, bounds.h)};
 }
 
 Size SdlBackend::OuterSize(WindowHandle window) {
@@ -401,10 +397,8 @@ Size SdlBackend::OuterSize(WindowHandle window) {
     int height = 0;
     SDL_GetWindowSize(w.sdl, &width, &height);
     const Scale scale = w.layout.scale;
-    const auto cover = [&](int physical) {
-        return static_cast<int>((std::int64_t{physical} * scale.den + scale.num - 1) / scale.num);
-    };
-    return Size{cover(width + w.border_left + w.border_right), cover(height + w.border_top + w.border_bottom)};
+    return Size{Cover(scale, width + w.border_left + w.border_right),
+                Cover(scale, height + w.border_top + w.border_bottom)};
 }
 
 void SdlBackend::SetIcon(WindowHandle window, const Bitmap& icon) {

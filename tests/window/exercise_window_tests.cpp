@@ -257,12 +257,16 @@ TEST_F(ExerciseProgramTest, F11OnTheExerciseKeepsTheProblemAndTheDigitsAnswer) {
     ReadProblem();
     const int a = a_;
     const int b = b_;
-    const bool started_full = std::getenv("COUNTUP_TEST_FULLSCREEN") != nullptr;
-    ASSERT_TRUE(Xdo("key F11"));
-    if (started_full)
-        ExpectWindowed();
-    else
-        ExpectFullScreen();
+    bool full = std::getenv("COUNTUP_TEST_FULLSCREEN") != nullptr;
+    const auto f11 = [&] {
+        ASSERT_TRUE(Xdo("key F11"));
+        full = !full;
+        if (full)
+            ExpectFullScreen();
+        else
+            ExpectWindowed();
+    };
+    f11();
     EXPECT_EQ(Shows(background_, kKeypad), "");
     EXPECT_EQ(Shows(EmptyFields(), kFields), "") << "F11 typed something into the fields";
     ReadProblem();
@@ -270,11 +274,7 @@ TEST_F(ExerciseProgramTest, F11OnTheExerciseKeepsTheProblemAndTheDigitsAnswer) {
     EXPECT_EQ(b_, b) << "the problem changed";
     Digit(0);
     ExpectFeedback("Img_neprav");
-    ASSERT_TRUE(Xdo("key F11"));
-    if (started_full)
-        ExpectFullScreen();
-    else
-        ExpectWindowed();
+    f11();
     EXPECT_EQ(Shows(background_, kKeypad), "");
     ClickAt(MiddleOf(layout::kClose));
     EXPECT_EQ(MenuShows(ExpectedMenu(1)), "");
