@@ -10,7 +10,7 @@
 #                             and with the sanitizers in build-asan/; then the
 #                             browser build and its tests in build-web/, then
 #                             the Windows build's tests under Wine
-#   bash tools/dev.sh windows setup, then cross-build countup.exe and its zip in
+#   bash tools/dev.sh windows setup, then cross-build countup.exe, its zip and its installer in
 #                             build-windows/ (tools/windows/)
 #   bash tools/dev.sh deb     setup, then build the Debian package into build-deb/
 #                             and check it with lintian, appstreamcli and
@@ -37,10 +37,12 @@ packages=(
   debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils gettext
 )
 
-# The Windows cross build and Wine, for tools/windows/.
+# The Windows cross build and Wine, for tools/windows/; the installer's
+# builder, its inspection tools and the signing tool.
 windows_packages=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
   wine wine64 nasm dpkg-dev
+  wixl msitools osslsigncode openssl
 )
 
 jobs=2
@@ -307,6 +309,7 @@ windows() {
   echo
   echo "Screenshots of the run are in $root/$windows_dir/screenshots."
   echo "The Windows zip is $root/$windows_dir/$(cd "$windows_dir" && ls countup-*-windows-x64.zip)"
+  echo "The installer is $root/$windows_dir/$(cd "$windows_dir" && ls countup-*-x64.msi)"
 }
 
 # windows_tests <log>: the Windows build's suites under Wine (label windows).

@@ -5,12 +5,12 @@
 #include <X11/Xproto.h>
 #include <X11/Xutil.h>
 #include <langinfo.h>
-#include <locale.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
