@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "assets/Language.h"
+#include "assets/word_pack.h"
 #include "platform/error.h"
 
 extern const platform::EmbeddedFile kPictureFiles[];
@@ -22,7 +24,12 @@ bool NamesPicture(std::string_view file_name, std::string_view picture) {
 
 platform::Picture LoadLibraryPicture(std::span<const platform::EmbeddedFile> files, std::string_view name,
                                      platform::DrawMode mode) {
-    for (const platform::EmbeddedFile& file : files)
-        if (NamesPicture(file.name, name)) return platform::Picture::FromBytes(std::string(name), file.Bytes(), mode);
+    for (const platform::EmbeddedFile& file : files) {
+        if (!NamesPicture(file.name, name)) continue;
+        platform::Picture picture = platform::Picture::FromBytes(std::string(name), file.Bytes(), mode);
+        for (const WordPatch& patch : ChosenWordPatches())
+            if (patch.picture == name) picture.AddPatch(patch.at, patch.jpeg);
+        return picture;
+    }
     throw platform::Error("picture " + std::string(name) + ": the program was built without it");
 }

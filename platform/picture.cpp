@@ -49,8 +49,10 @@ const Bitmap& Picture::Pixels() const {
         }
         try {
             // Every JPEG is a built-in picture, so any damage is a fault of the build.
-            decoded_ = std::make_unique<Bitmap>(
-                format_ == PictureFormat::Bmp ? DecodeBmp(bytes_) : DecodeJpeg(bytes_, JpegStrictness::Strict));
+            Bitmap image =
+                format_ == PictureFormat::Bmp ? DecodeBmp(bytes_) : DecodeJpeg(bytes_, JpegStrictness::Strict);
+            DrawPatches(image, 0, 0);
+            decoded_ = std::make_unique<Bitmap>(std::move(image));
         } catch (const Error& e) {
             throw Error("picture " + name_ + ": " + e.what());
         }
@@ -64,6 +66,7 @@ void Picture::Draw(Bitmap& dst, int x, int y) const {
     if (!keep_ && !decoded_ && format_ == PictureFormat::Jpeg && !bytes_.empty()) {
         try {
             if (DecodeJpegOnto(bytes_, JpegStrictness::Strict, dst, x, y)) ++decode_count_;
+            DrawPatches(dst, x, y);
         } catch (const Error& e) {
             throw Error("picture " + name_ + ": " + e.what());
         }
@@ -80,7 +83,27 @@ Picture Picture::Copy() const {
     p.size_ = size_;
     p.bytes_ = bytes_;
     p.keep_ = keep_;
+    p.patches_ = patches_;
     return p;
+}
+
+void Picture::AddPatch(Point at, std::span<const std::uint8_t> jpeg) {
+    try {
+        if (!StartsWith(jpeg, 0xFF, 0xD8)) throw Error("a patch that is not a JPEG");
+        const Size patch = ReadJpegInfo(jpeg).size;
+        if (at.x < 0 || at.y < 0 || at.x + patch.width > size_.width || at.y + patch.height > size_.height)
+            throw Error("a patch that reaches outside the picture");
+    } catch (const Error& e) {
+        throw Error("picture " + name_ + ": " + e.what());
+    }
+    patches_.push_back({at, jpeg});
+}
+
+void Picture::DrawPatches(Bitmap& dst, int x, int y) const {
+    // The patches were checked to lie inside the picture, so laying them within the
+    // picture's own footprint never draws beyond what the picture would cover.
+    for (const Patch& patch : patches_)
+        DecodeJpegOnto(patch.bytes, JpegStrictness::Strict, dst, x + patch.at.x, y + patch.at.y);
 }
 
 }  // namespace platform

@@ -4,12 +4,17 @@
 // first draw and kept for every later draw; a copy keeps its own decoded image,
 // so a copy decodes at its own first draw. A JPEG that is not to be kept decodes
 // straight onto whatever it is drawn on, at every draw, and holds nothing.
+//
+// A picture may carry patches: smaller JPEGs laid over its image wherever it is
+// decoded, so that a variant of a picture (its words in another language) costs
+// only the bytes of what differs.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/bitmap.h"
 
@@ -37,6 +42,13 @@ public:
     DrawMode Mode() const { return mode_; }
     bool Empty() const { return size_.width == 0; }
 
+    // Lays a JPEG over the image, its top-left corner at `at` in the picture, at
+    // every decode from now on (and in every copy made after). Throws Error naming
+    // the picture when the bytes are not a JPEG or the patch does not lie wholly
+    // inside the picture. The bytes are not copied, as for FromBytes.
+    void AddPatch(Point at, std::span<const std::uint8_t> jpeg);
+    std::size_t PatchCount() const { return patches_.size(); }
+
     // Draws at its own size with its top-left corner at (x, y), clipped, by its mode.
     void Draw(Bitmap& dst, int x, int y) const;
     // The decoded pixels (decoding a JPEG now if it has not been drawn yet).
@@ -52,11 +64,19 @@ public:
     void KeepDecoded(bool keep) { keep_ = keep; }
 
 private:
+    struct Patch {
+        Point at;
+        std::span<const std::uint8_t> bytes;
+    };
+    // Lays every patch onto `dst`, where the picture's top-left corner is at (x, y).
+    void DrawPatches(Bitmap& dst, int x, int y) const;
+
     std::string name_;
     PictureFormat format_ = PictureFormat::Bmp;
     DrawMode mode_ = DrawMode::Opaque;
     Size size_{};
     std::span<const std::uint8_t> bytes_;
+    std::vector<Patch> patches_;
     mutable std::unique_ptr<Bitmap> decoded_;
     mutable int decode_count_ = 0;
     bool keep_ = true;

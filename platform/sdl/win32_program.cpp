@@ -30,11 +30,11 @@ std::string Utf8FromWide(const std::wstring& wide) {
 }  // namespace
 
 void BeforeVideo() {
-    // The screens are pictures of fixed size with places to click at fixed
-    // pixels. On a display set to 150 % or 200 % Windows stretches a program
-    // that does not claim to scale itself, so the screens come out the size
-    // every other program has there, not a small box a child must peer at.
-    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "unaware");
+    // The program scales its screens itself, smoothly and by each monitor's
+    // own factor; Windows' stretching of a program unaware of the scale blurs
+    // them and follows no move to another monitor. SDL's own scaling stays
+    // off: sizes and points are the monitor's pixels.
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "0");
 }
 

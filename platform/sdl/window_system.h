@@ -12,6 +12,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
+#include "platform/scale.h"
 
 struct SDL_Window;
 struct SDL_SysWMmsg;
@@ -72,6 +73,11 @@ void SetStateForMapping(SDL_Window* window, bool above, bool skip_taskbar);
 // The frame a window not yet shown will get, asked of the system in advance;
 // all zeros when nothing will frame it or the system cannot tell yet.
 FrameExtents ExpectedFrame(SDL_Window* window);
+
+// The scale the desktop asks of the window's screens where it is now: on X11
+// from GDK_SCALE or the font resolution, the same on every monitor; on Windows
+// the scale of the monitor the window is on.
+Scale DesktopScaleOf(SDL_Window* window);
 
 // Draws one window's pixels where SDL's window surface cannot, or should not,
 // hold them; one per window, made with it.

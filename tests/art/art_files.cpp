@@ -6,11 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <stdexcept>
 
+#include "assets/word_pack.h"
 #include "platform/bmp_decoder.h"
 #include "platform/error.h"
 #include "platform/jpeg_decoder.h"
+#include "platform/picture.h"
 
 namespace art_test {
 namespace {
@@ -142,10 +145,35 @@ Image DecodeJpeg(const std::vector<std::uint8_t>& bytes) {
     }
 }
 
+std::string WordsDir() { return COUNTUP_WORDS_DIR; }
+
+std::string ArtLanguage() {
+    const char* code = std::getenv("COUNTUP_ART_LANGUAGE");
+    return code && *code ? code : "en";
+}
+
+const std::vector<std::uint8_t>& WordPackBytes(const std::string& code) {
+    // Read once per language: every picture of a run looks into the same pack.
+    static std::map<std::string, std::vector<std::uint8_t>> packs;
+    auto it = packs.find(code);
+    if (it == packs.end()) it = packs.emplace(code, ReadBytes(WordsDir() + "/" + code + ".pack")).first;
+    return it->second;
+}
+
 Image LoadPicture(const std::string& name) {
     const std::string base = PicturesDir() + "/" + name;
     if (std::filesystem::exists(base + ".bmp")) return ParseBmp(ReadBytes(base + ".bmp")).image;
-    return DecodeJpeg(ReadBytes(base + ".jpg"));
+    const std::string code = ArtLanguage();
+    if (code == "en") return DecodeJpeg(ReadBytes(base + ".jpg"));
+    // The other languages' pictures are decoded as the program decodes them: the
+    // English picture with the language's patches laid over it.
+    static std::map<std::string, std::vector<std::uint8_t>> stored;
+    auto it = stored.find(name);
+    if (it == stored.end()) it = stored.emplace(name, ReadBytes(base + ".jpg")).first;
+    platform::Picture picture = platform::Picture::FromBytes(name, it->second, platform::DrawMode::Opaque);
+    for (const WordPatch& patch : ReadWordPack(WordPackBytes(code)))
+        if (patch.picture == name) picture.AddPatch(patch.at, patch.jpeg);
+    return ImageOf(picture.Pixels());
 }
 
 }  // namespace art_test

@@ -61,7 +61,14 @@ BmpInfo ParseBmp(const std::vector<std::uint8_t>& bytes);
 JpegInfo ParseJpeg(const std::vector<std::uint8_t>& bytes);
 Image DecodeJpeg(const std::vector<std::uint8_t>& bytes);
 
-// A library picture by catalogue name, decoded from whichever form it is stored in.
+// The language whose pictures the tests see: COUNTUP_ART_LANGUAGE, English when unset.
+std::string ArtLanguage();
+std::string WordsDir();
+// The bytes of words/<code>.pack, read once.
+const std::vector<std::uint8_t>& WordPackBytes(const std::string& code);
+
+// A library picture by catalogue name, decoded from whichever form it is stored
+// in, with the test language's patches laid over it as the program lays them.
 Image LoadPicture(const std::string& name);
 
 }  // namespace art_test

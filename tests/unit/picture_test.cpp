@@ -183,6 +183,66 @@ TEST(PictureTest, ErrorsNameThePicture) {
     }
 }
 
+// A language's patch: a 16 x 8 JPEG of one flat colour, laid at (8, 4) of the
+// 24 x 16 sample, as the word packs lay theirs.
+Bytes PatchJpeg() {
+    return EncodeJpeg(Painted(16, 8, [](int, int) { return Color{250, 20, 20}; }), JpegKind::Baseline);
+}
+
+TEST(PictureTest, PatchesAreLaidOverEveryDecodeKeptOrNotAndCopied) {
+    const Bytes jpeg = SampleJpeg();
+    const Bytes patch = PatchJpeg();
+    const Bitmap plain = platform::DecodeJpeg(jpeg, platform::JpegStrictness::Strict);
+    const Bitmap flat = platform::DecodeJpeg(patch, platform::JpegStrictness::Strict);
+    Bitmap expected = plain;
+    expected.Draw(8, 4, flat, DrawMode::Opaque);
+
+    Picture kept = Picture::FromBytes("Image5", jpeg, DrawMode::Opaque);
+    kept.AddPatch({8, 4}, patch);
+    EXPECT_TRUE(PixelsMatch(kept.Pixels(), expected));
+    EXPECT_TRUE(PixelsMatch(kept.Copy().Pixels(), expected)) << "a copy keeps the patches";
+
+    // Straight onto a window's pixels, clipped: the patch must not spill past the
+    // clip or past the picture, wherever the picture lands.
+    Picture passing = Picture::FromBytes("Imgmain", jpeg, DrawMode::Opaque);
+    passing.KeepDecoded(false);
+    passing.AddPatch({8, 4}, patch);
+    for (const platform::Rect clip : {platform::Rect{0, 0, 40, 30}, platform::Rect{14, 4, 20, 9}}) {
+        Bitmap a(40, 30, Color{9, 9, 9});
+        Bitmap b(40, 30, Color{9, 9, 9});
+        a.SetClip(clip);
+        b.SetClip(clip);
+        a.Draw(3, 2, expected, DrawMode::Opaque);
+        passing.Draw(b, 3, 2);
+        EXPECT_TRUE(PixelsMatch(b, a));
+    }
+}
+
+TEST(PictureTest, PatchesOutsideThePictureOrNotJpegAreRefused) {
+    const Bytes jpeg = SampleJpeg();
+    const Bytes patch = PatchJpeg();
+    const struct {
+        const char* name;
+        platform::Point at;
+        Bytes bytes;
+        const char* text;
+    } cases[] = {
+        {"past the right edge", {9, 0}, patch, "picture Image2: a patch that reaches outside the picture"},
+        {"past the bottom edge", {0, 9}, patch, "picture Image2: a patch that reaches outside the picture"},
+        {"left of the picture", {-1, 0}, patch, "picture Image2: a patch that reaches outside the picture"},
+        {"a BMP",
+         {0, 0},
+         Bytes(countup_test::kBmp24.begin(), countup_test::kBmp24.end()),
+         "picture Image2: a patch that is not a JPEG"},
+        {"no bytes", {0, 0}, Bytes{}, "picture Image2: a patch that is not a JPEG"},
+    };
+    for (const auto& c : cases) {
+        Picture p = Picture::FromBytes("Image2", jpeg, DrawMode::Opaque);
+        EXPECT_EQ(ErrorText([&] { p.AddPatch(c.at, c.bytes); }), c.text) << c.name;
+        EXPECT_EQ(p.PatchCount(), 0u) << c.name;
+    }
+}
+
 TEST(PictureTest, EmptyPictureDrawsNothing) {
     const Picture empty;
     EXPECT_TRUE(empty.Empty());

@@ -12,6 +12,7 @@
 #include "level_controls.h"
 #include "palette.h"
 #include "shapes.h"
+#include "word_places.h"
 
 namespace artgen {
 namespace {
@@ -183,11 +184,11 @@ void DrawCloseButton(cairo_t* cr) {
     cairo_restore(cr);
 }
 
-void DrawLevelCaption(cairo_t* cr, const OutlineFont& font) {
-    const double left = kLevelUp.Right() + 12;
-    const double right = kLevelBadge.x - 10;
-    const double size = FitSize(font, "Level", right - left - 30, 28);
-    DrawLettering(cr, font, "Level", size, (left + right) / 2, kLevelUp.y + 29,
+void DrawLevelCaption(cairo_t* cr, const PictureWordSet& words) {
+    const WordRoom& room = kLevelRoom;
+    const double size =
+        WordSize(*words.face, words.level, room.w, room.h, kNoLargest, kSmallestLabel, "beside the level arrows");
+    DrawLettering(cr, *words.face, words.level, size, room.cx, room.cy,
                   LetteringStyle{{200, 90, 40}, kWhite, kInk, 6, 0});
 }
 
@@ -227,7 +228,7 @@ Raster DrawGround(const ArtContext& ctx) {
     DrawFields(cr, ctx.lettering);
     DrawKeypad(cr, ctx.lettering);
     DrawCloseButton(cr);
-    DrawLevelCaption(cr, ctx.lettering);
+    DrawLevelCaption(cr, ctx.words);
     DrawRewardBox(cr);
     // A friend who watches the answers appear beside him.
     ctx.emoji.DrawNative(cr, 0x1F989, 56, 364);

@@ -11,4 +11,11 @@ inline constexpr const char* kLetteringFontPath = COUNTUP_LETTERING_FONT;
 // The program's own window font, for previews that show the screens as they look.
 inline constexpr const char* kWindowFontPath = COUNTUP_WINDOW_FONT;
 
+// The scripts Andika lacks, for the other languages' words.
+inline constexpr const char* kGreekFontPath = COUNTUP_GREEK_FONT;
+inline constexpr const char* kArabicFontPath = COUNTUP_ARABIC_FONT;
+inline constexpr const char* kHebrewFontPath = COUNTUP_HEBREW_FONT;
+inline constexpr const char* kDevanagariFontPath = COUNTUP_DEVANAGARI_FONT;
+inline constexpr const char* kCjkFontPath = COUNTUP_CJK_FONT;
+
 }  // namespace artgen

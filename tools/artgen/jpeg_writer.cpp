@@ -32,7 +32,7 @@ void OnError(j_common_ptr info) {
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodeJpeg(const Raster& image, JpegMode mode) {
+std::vector<std::uint8_t> EncodeJpeg(const Raster& image, JpegMode mode, int quality) {
     jpeg_compress_struct info{};
     ErrorManager err{};
     info.err = jpeg_std_error(&err.pub);
@@ -52,7 +52,7 @@ std::vector<std::uint8_t> EncodeJpeg(const Raster& image, JpegMode mode) {
     info.in_color_space = JCS_RGB;
     // The defaults are what the library stores: JFIF marker, YCbCr, 4:2:0, one scan.
     jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, kJpegQuality, TRUE);
+    jpeg_set_quality(&info, quality, TRUE);
     info.dct_method = JDCT_ISLOW;
     if (mode == JpegMode::kProgressive) jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);

@@ -17,7 +17,7 @@ enum class JpegMode { kBaseline, kProgressive };
 // patches cut from a background match it; low enough to keep the program small.
 inline constexpr int kJpegQuality = 92;
 
-std::vector<std::uint8_t> EncodeJpeg(const Raster& image, JpegMode mode);
+std::vector<std::uint8_t> EncodeJpeg(const Raster& image, JpegMode mode, int quality = kJpegQuality);
 void WriteJpeg(const std::string& path, const Raster& image, JpegMode mode);
 
 // Decodes JPEG data with the program's own decoder: the result is the picture

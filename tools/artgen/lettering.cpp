@@ -1,17 +1,31 @@
 #include "lettering.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <stdexcept>
 
 #include "canvas.h"
 
 namespace artgen {
 
-double FitSize(const OutlineFont& font, const std::string& text, double width, double height) {
+double FitSize(const TextFace& font, const std::string& text, double width, double height) {
     const InkBox ink = font.Ink(text, 100);
     return std::min(100 * width / ink.Width(), 100 * height / ink.Height());
 }
 
-void DrawLettering(cairo_t* cr, const OutlineFont& font, const std::string& text, double size, double cx, double cy,
+double WordSize(const TextFace& font, const std::string& text, double width, double height, double largest,
+                double smallest, const std::string& where) {
+    const double size = std::min(FitSize(font, text, width, height), largest);
+    if (size < smallest) {
+        char why[160];
+        std::snprintf(why, sizeof why, "would be drawn at %.1f px, below the %.0f px a child reads easily; ", size,
+                      smallest);
+        throw std::runtime_error("\"" + text + "\" does not fit " + where + ": it " + why + "a shorter word is needed");
+    }
+    return size;
+}
+
+void DrawLettering(cairo_t* cr, const TextFace& font, const std::string& text, double size, double cx, double cy,
                    const LetteringStyle& style) {
     const InkBox ink = font.Ink(text, size);
     const double x = cx - (ink.left + ink.right) / 2;

@@ -1,7 +1,9 @@
 // artgen: draws countup's 44 library pictures, its two sound cues and its icon,
-// and writes them where the build embeds and installs them.
+// and writes them where the build embeds and installs them; with --po, also a word
+// pack for each language of the catalogues (DIR/LINGUAS, DIR/<code>.po).
 //
 //   artgen --pictures DIR --sound DIR --icon DIR [--preview DIR]
+//          [--po DIR --words DIR [--languages-sheet PNG]]
 //
 // Everything it writes depends only on this program and the font files it reads,
 // so two runs write the same bytes.
@@ -9,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -18,15 +21,19 @@
 #include "digit_strip.h"
 #include "exercise_art.h"
 #include "feedback_art.h"
+#include "file_io.h"
 #include "font_files.h"
 #include "icon.h"
 #include "jpeg_writer.h"
+#include "language_faces.h"
 #include "menu_art.h"
 #include "mode_marks.h"
 #include "preview.h"
 #include "rewards.h"
 #include "sounds.h"
 #include "wav_writer.h"
+#include "word_packs.h"
+#include "words.h"
 
 namespace artgen {
 namespace {
@@ -36,6 +43,9 @@ struct Options {
     std::string sound;
     std::string icon;
     std::string preview;  // empty: no previews
+    std::string po;       // empty: English only
+    std::string words;
+    std::string languagesSheet;
 };
 
 Options ParseOptions(int argc, char** argv) {
@@ -51,11 +61,19 @@ Options ParseOptions(int argc, char** argv) {
             o.icon = value;
         else if (key == "--preview")
             o.preview = value;
+        else if (key == "--po")
+            o.po = value;
+        else if (key == "--words")
+            o.words = value;
+        else if (key == "--languages-sheet")
+            o.languagesSheet = value;
         else
             throw std::runtime_error("unknown option " + key);
     }
-    if (argc % 2 == 0 || o.pictures.empty() || o.sound.empty() || o.icon.empty()) {
-        throw std::runtime_error("usage: artgen --pictures DIR --sound DIR --icon DIR [--preview DIR]");
+    if (argc % 2 == 0 || o.pictures.empty() || o.sound.empty() || o.icon.empty() || o.po.empty() != o.words.empty()) {
+        throw std::runtime_error(
+            "usage: artgen --pictures DIR --sound DIR --icon DIR [--preview DIR] [--po DIR --words DIR "
+            "[--languages-sheet PNG]]");
     }
     return o;
 }
@@ -101,26 +119,61 @@ PictureSet WritePictures(const PictureSet& drawn, const std::string& dir, std::u
     return stored;
 }
 
+struct LanguageCount {
+    std::size_t packs = 0;
+    std::uintmax_t bytes = 0;
+};
+
+// One pack per language of the catalogues, and the sheet that shows them all.
+LanguageCount WriteWordPacks(const ArtContext& englishCtx, const PictureSet& drawn, const PictureSet& stored,
+                             const Options& options) {
+    const ShapingFonts fonts(WordFontFiles());
+    std::vector<LanguageSample> samples{SampleLanguage("en", stored)};
+    LanguageCount count;
+    for (const std::string& code : ReadLanguageList(options.po + "/LINGUAS")) {
+        const std::unique_ptr<ShapedFace> face = FaceFor(fonts, code);
+        const PictureWordSet words = CatalogueWords(code, options.po + "/" + code + ".po", *face);
+        const ArtContext ctx{englishCtx.emoji, englishCtx.lettering, words};
+        std::vector<WordPatchImage> patches;
+        try {
+            patches = MakeWordPatches(drawn, DrawWordPictures(ctx), code);
+        } catch (const std::exception& e) {
+            throw std::runtime_error(code + ".po: " + e.what());
+        }
+        const std::vector<std::uint8_t> pack = EncodeWordPack(patches);
+        WriteFile(options.words + "/" + code + ".pack", pack);
+        ++count.packs;
+        count.bytes += pack.size();
+        if (!options.languagesSheet.empty()) samples.push_back(SampleLanguage(code, ApplyWordPatches(stored, patches)));
+    }
+    if (!options.languagesSheet.empty()) WriteLanguageSheet(samples, options.languagesSheet);
+    return count;
+}
+
 int Run(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     const Options options = ParseOptions(argc, argv);
-    for (const std::string& d : {options.pictures, options.sound, options.icon, options.preview}) {
+    for (const std::string& d : {options.pictures, options.sound, options.icon, options.preview, options.words}) {
         if (!d.empty()) std::filesystem::create_directories(d);
     }
     EmojiFont emoji(kEmojiFontPath);
     OutlineFont lettering(kLetteringFontPath);
-    const ArtContext ctx{emoji, lettering};
+    const PictureWordSet english = EnglishWords(lettering);
+    const ArtContext ctx{emoji, lettering, english};
 
     std::uintmax_t pictureBytes = 0;
-    const PictureSet stored = WritePictures(DrawAllPictures(ctx), options.pictures, pictureBytes);
+    const PictureSet drawn = DrawAllPictures(ctx);
+    const PictureSet stored = WritePictures(drawn, options.pictures, pictureBytes);
     WriteWav(options.sound + "/0.wav", MakeRightCue());
     WriteWav(options.sound + "/1.wav", MakeWrongCue());
     WriteIcons(ctx, options.icon, options.icon + "/countup-icon.bmp");
     if (!options.preview.empty()) WritePreviews(ctx, stored, options.preview);
+    const LanguageCount languages = options.po.empty() ? LanguageCount{} : WriteWordPacks(ctx, drawn, stored, options);
 
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    std::printf("artgen: %zu pictures (%ju bytes), 2 sounds, %zu icons in %lld ms\n", kCatalogue.size(), pictureBytes,
-                kIconSizes.size() + 1, static_cast<long long>(ms.count()));
+    std::printf("artgen: %zu pictures (%ju bytes), %zu word packs (%ju bytes), 2 sounds, %zu icons in %lld ms\n",
+                kCatalogue.size(), pictureBytes, languages.packs, languages.bytes, kIconSizes.size() + 1,
+                static_cast<long long>(ms.count()));
     return 0;
 }
 

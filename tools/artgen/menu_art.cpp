@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <tuple>
 
 #include "buttons.h"
 #include "canvas.h"
@@ -10,6 +11,7 @@
 #include "lettering.h"
 #include "palette.h"
 #include "shapes.h"
+#include "word_places.h"
 
 namespace artgen {
 namespace {
@@ -73,8 +75,8 @@ void DrawCountingBoard(cairo_t* cr, const ArtContext& ctx) {
 }
 
 // The rabbit invites the child to start.
-void DrawSpeechBubble(cairo_t* cr, const OutlineFont& font) {
-    constexpr Box kBubble{372, 404, 168, 50};
+void DrawSpeechBubble(cairo_t* cr, const PictureWordSet& words) {
+    constexpr Box kBubble = kSpeechBubble;
     cairo_save(cr);
     RoundedRectPath(cr, kBubble.x, kBubble.y, kBubble.w, kBubble.h, 22);
     cairo_move_to(cr, kBubble.x + 14, kBubble.y + 30);
@@ -90,9 +92,10 @@ void DrawSpeechBubble(cairo_t* cr, const OutlineFont& font) {
     RoundedRectPath(cr, kBubble.x + 1.5, kBubble.y + 1.5, kBubble.w - 3, kBubble.h - 3, 21);
     SetColor(cr, {255, 246, 200});
     cairo_fill(cr);
-    const double size = FitSize(font, "Let's count!", kBubble.w - 30, 24);
-    DrawLettering(cr, font, "Let's count!", size, kBubble.x + kBubble.w / 2.0, kBubble.y + kBubble.h / 2.0,
-                  LetteringStyle{{200, 80, 30}});
+    const WordRoom& room = kBubbleRoom;
+    const double size =
+        WordSize(*words.face, words.letsCount, room.w, room.h, kNoLargest, kSmallestLabel, "the speech bubble");
+    DrawLettering(cr, *words.face, words.letsCount, size, room.cx, room.cy, LetteringStyle{{200, 80, 30}});
     cairo_restore(cr);
 }
 
@@ -154,7 +157,7 @@ void StrokeWhiteOverDark(cairo_t* cr, Rgb dark) {
     cairo_stroke(cr);
 }
 
-void DrawPlayAndExit(cairo_t* cr, const OutlineFont& font) {
+void DrawPlayAndExit(cairo_t* cr, const PictureWordSet& words) {
     DrawRoundButton(cr, kPlayButton, kPlayGreen);
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -172,8 +175,14 @@ void DrawPlayAndExit(cairo_t* cr, const OutlineFont& font) {
     StrokeWhiteOverDark(cr, {110, 20, 20});
     cairo_restore(cr);
 
-    DrawLettering(cr, font, "Play", 22, pcx, kPlayButton.y - 14, LetteringStyle{{40, 140, 50}});
-    DrawLettering(cr, font, "Exit", 22, ecx, kExitButton.y - 14, LetteringStyle{{200, 50, 45}});
+    // The labels are as large as the sign they name allows, a word too long gets smaller.
+    constexpr double kLabelSize = 22;
+    for (const auto& [word, room, color] : {std::tuple{&words.play, &kPlayRoom, Rgb{40, 140, 50}},
+                                            std::tuple{&words.exit, &kExitRoom, Rgb{200, 50, 45}}}) {
+        const double size =
+            WordSize(*words.face, *word, room->w, room->h, kLabelSize, kSmallestLabel, "the label of its button");
+        DrawLettering(cr, *words.face, *word, size, room->cx, room->cy, LetteringStyle{color});
+    }
 }
 
 }  // namespace
@@ -200,9 +209,10 @@ Raster MakeCaption(const ArtContext& ctx, Operation op) {
     cairo_rectangle(cr, 18, 23.5, 20, 6);
     if (add) cairo_rectangle(cr, 25, 16.5, 6, 20);
     cairo_fill(cr);
-    const std::string word = add ? "Adding" : "Take away";
-    const double size = FitSize(ctx.lettering, word, 110, 30);
-    DrawLettering(cr, ctx.lettering, word, size, 107, 26.5,
+    const std::string& word = add ? ctx.words.adding : ctx.words.takeAway;
+    const WordRoom& room = kCaptionRoom;
+    const double size = WordSize(*ctx.words.face, word, room.w, room.h, kNoLargest, kSmallestLabel, "its caption");
+    DrawLettering(cr, *ctx.words.face, word, size, room.cx, room.cy,
                   LetteringStyle{kWhite, kWhite, Mix(plate, kBlack, 0.55), 0, 5});
     return canvas.ToRaster();
 }
@@ -217,10 +227,10 @@ void AddMenuBackground(const ArtContext& ctx, PictureSet& set) {
     ctx.emoji.DrawNative(cr, 0x1F43B, 112, 372);  // bear
     ctx.emoji.DrawNative(cr, 0x1F430, 262, 366);  // rabbit
     ctx.emoji.DrawNative(cr, 0x1F989, 466, 182);  // owl
-    DrawSpeechBubble(cr, ctx.lettering);
+    DrawSpeechBubble(cr, ctx.words);
     DrawSquareButton(cr, kPlusButton, 16, kAdditionBlue);
     DrawSquareButton(cr, kMinusButton, 16, kSubtractionPurple);
-    DrawPlayAndExit(cr, ctx.lettering);
+    DrawPlayAndExit(cr, ctx.words);
     Raster menu = canvas.ToRaster();
     // Exactly what DrawModeMarks draws for the addition mode, minus the lit mark:
     // both dim marks keyed over their buttons and the addition caption.

@@ -9,31 +9,24 @@
 
 #include <string>
 
+#include "text_face.h"
+
 namespace artgen {
 
-struct InkBox {
-    double left = 0;
-    double top = 0;
-    double right = 0;
-    double bottom = 0;
-    double Width() const { return right - left; }
-    double Height() const { return bottom - top; }
-};
-
-class OutlineFont {
+class OutlineFont : public TextFace {
 public:
     explicit OutlineFont(const char* path);
-    ~OutlineFont();
+    ~OutlineFont() override;
     OutlineFont(const OutlineFont&) = delete;
     OutlineFont& operator=(const OutlineFont&) = delete;
 
     // Appends the outlines of `text` (UTF-8) at `size` pixels per em to the current
     // path, the pen starting at (x, baseline).
-    void AddPath(cairo_t* cr, const std::string& text, double size, double x, double baseline) const;
+    void AddPath(cairo_t* cr, const std::string& text, double size, double x, double baseline) const override;
     // Sum of the advances.
     double Advance(const std::string& text, double size) const;
     // The ink box of the text with the pen at (0, 0), y downward.
-    InkBox Ink(const std::string& text, double size) const;
+    InkBox Ink(const std::string& text, double size) const override;
 
 private:
     FT_Library library_ = nullptr;

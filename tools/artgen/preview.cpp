@@ -152,12 +152,30 @@ void WriteExercise(const PictureSet& stored, const ExerciseSample& s, const std:
     canvas.WritePng(dir + "/" + s.file);
 }
 
-void WriteMenu(const PictureSet& stored, bool addition, const OutlineFont& windowFont, const std::string& path) {
+Raster ComposeMenu(const PictureSet& stored, bool addition) {
     Raster screen = stored.at("Imgmain");
     screen.PasteKeyed(stored.at(addition ? "Imageplup" : "Imagepldn"), kPlusMark.x, kPlusMark.y);
     screen.PasteKeyed(stored.at(addition ? "Imagemindn" : "Imageminup"), kMinusMark.x, kMinusMark.y);
     screen.Paste(stored.at(addition ? "Imageplus" : "Imageminus"), kCaption.x, kCaption.y);
-    Canvas canvas(screen, path);
+    return screen;
+}
+
+// Half the size, each pixel the mean of four.
+Raster Halve(const Raster& r) {
+    Raster out(r.Width() / 2, r.Height() / 2);
+    for (int y = 0; y < out.Height(); ++y) {
+        for (int x = 0; x < out.Width(); ++x) {
+            const Rgb a = r.At(2 * x, 2 * y), b = r.At(2 * x + 1, 2 * y), c = r.At(2 * x, 2 * y + 1),
+                      d = r.At(2 * x + 1, 2 * y + 1);
+            auto mean = [](int p, int q, int s, int t) { return static_cast<std::uint8_t>((p + q + s + t + 2) / 4); };
+            out.Set(x, y, {mean(a.r, b.r, c.r, d.r), mean(a.g, b.g, c.g, d.g), mean(a.b, b.b, c.b, d.b)});
+        }
+    }
+    return out;
+}
+
+void WriteMenu(const PictureSet& stored, bool addition, const OutlineFont& windowFont, const std::string& path) {
+    Canvas canvas(ComposeMenu(stored, addition), path);
     WriteText(canvas, windowFont, kSampleCredit, kWindowFontSize, kCreditLine.x, kCreditLine.y, kBlack);
     canvas.WritePng(path);
 }
@@ -203,6 +221,31 @@ void WriteCountersOnPanels(const PictureSet& stored, const std::string& path) {
 }
 
 }  // namespace
+
+LanguageSample SampleLanguage(const std::string& code, const PictureSet& decoded) {
+    // The fifth reward: a wide picture with one of the longer words.
+    return {code, ComposeMenu(decoded, true), decoded.at("Image5")};
+}
+
+void WriteLanguageSheet(const std::vector<LanguageSample>& samples, const std::string& path) {
+    constexpr int kColumns = 4, kGap = 8, kLabel = 22;
+    constexpr int kMenuW = kScreenWidth / 2, kMenuH = kScreenHeight / 2;
+    constexpr int kCellW = kMenuW + kGap + 210 + 2 * kGap, kCellH = kLabel + kMenuH + kGap;
+    const int rows = (static_cast<int>(samples.size()) + kColumns - 1) / kColumns;
+    Raster sheet(kColumns * kCellW, rows * kCellH, kSheetGround);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const int x = static_cast<int>(i % kColumns) * kCellW + kGap, y = static_cast<int>(i / kColumns) * kCellH;
+        sheet.Paste(Halve(samples[i].menu), x, y + kLabel);
+        sheet.Paste(Halve(samples[i].reward), x + kMenuW + kGap, y + kLabel);
+    }
+    Canvas canvas(sheet, path);
+    const OutlineFont labels(kWindowFontPath);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        WriteText(canvas, labels, samples[i].code, 15, static_cast<int>(i % kColumns) * kCellW + kGap,
+                  static_cast<int>(i / kColumns) * kCellH + 3, kLabelInk);
+    }
+    canvas.WritePng(path);
+}
 
 void WritePreviews(const ArtContext& ctx, const PictureSet& stored, const std::string& dir) {
     const OutlineFont windowFont(kWindowFontPath);

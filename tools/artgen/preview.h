@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "art_context.h"
 
@@ -12,5 +13,16 @@ namespace artgen {
 
 // `stored` holds every catalogue picture as the program decodes it.
 void WritePreviews(const ArtContext& ctx, const PictureSet& stored, const std::string& dir);
+
+// One language as a child first meets it: the menu and one reward, from the
+// pictures as the program decodes them with that language's patches laid over.
+struct LanguageSample {
+    std::string code;
+    Raster menu;
+    Raster reward;
+};
+LanguageSample SampleLanguage(const std::string& code, const PictureSet& decoded);
+// Every language's sample side by side, at half size, each named by its code.
+void WriteLanguageSheet(const std::vector<LanguageSample>& samples, const std::string& path);
 
 }  // namespace artgen

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Extracts po/countup.pot from the sources: the words painted in the pictures and
+# the texts the program writes. Run it after adding or changing such a string,
+# then bring each language's catalogue up to date:
+#   bash tools/po/update-pot.sh && for f in po/*.po; do msgmerge -q -U --backup=none "$f" po/countup.pot; done
+#
+#   bash tools/po/update-pot.sh [OUTPUT]   (default: po/countup.pot)
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+out=${1:-$root/po/countup.pot}
+
+# The files that hold translatable strings, relative to the top folder. A string
+# is marked by one of the keywords below; a comment starting with TRANSLATORS:
+# just above it goes to the translator.
+sources=(
+  tools/artgen/picture_words.h
+)
+
+cd "$root"
+xgettext --language=C++ --from-code=UTF-8 --sort-by-file \
+  --keyword= --keyword=PICTURE_WORD:1c,2 --keyword=N_ --keyword=NC_:1c,2 \
+  --add-comments=TRANSLATORS: \
+  --package-name=countup --msgid-bugs-address= \
+  --omit-header -o - "${sources[@]}" >"$out.body"
+# A fixed header without a date: the template changes only when a string does.
+{
+  cat <<'HEADER'
+# The words and texts of countup, to be translated.
+# This file is distributed under the same license as the countup package.
+#
+msgid ""
+msgstr ""
+"Project-Id-Version: countup\n"
+"Language: \n"
+"MIME-Version: 1.0\n"
+"Content-Type: text/plain; charset=UTF-8\n"
+"Content-Transfer-Encoding: 8bit\n"
+
+HEADER
+  cat "$out.body"
+} >"$out"
+rm -f "$out.body"
