@@ -164,7 +164,8 @@ Rect ScaledView::Update(const Bitmap& pixels, const Rect& area) {
         row_of[slot] = source_y;
         const std::uint32_t* src = pixels.Row(source_y);
         for (int x = 0; x < width; ++x) {
-            const Taps& t = across_[static_cast<std::size_t>(first_column + x)];
+            const int column = first_column + x;
+            const Taps& t = across_[static_cast<std::size_t>(column)];
             float r = 0, g = 0, b = 0;
             for (int k = 0; k < 4; ++k) {
                 const std::uint32_t word = src[t.index[k]];
