@@ -78,17 +78,13 @@ Options ParseOptions(int argc, char** argv) {
     return o;
 }
 
+// The pictures that carry words, then those that carry none; each picture is
+// drawn on its own, so the order changes no pixel.
 PictureSet DrawAllPictures(const ArtContext& ctx) {
-    PictureSet set;
-    AddModeMarks(set);
-    set["Imageplus"] = MakeCaption(ctx, Operation::kAddition);
-    set["Imageminus"] = MakeCaption(ctx, Operation::kSubtraction);
-    AddMenuBackground(ctx, set);
-    AddExercisePictures(ctx, set);
+    PictureSet set = DrawWordPictures(ctx);
     set["Img_cfr"] = MakeDigitStrip(ctx.lettering);
     AddCounterSheets(ctx, set);
     AddFeedbackPictures(ctx, set);
-    AddRewards(ctx, set);
     return set;
 }
 
