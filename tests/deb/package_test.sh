@@ -57,8 +57,11 @@ dpkg -L countup >"$files"
 user_path=$(sed -n 's/^ENV_PATH[[:space:]]\+PATH=//p' /etc/login.defs)
 user_path=${user_path:-/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games}
 entry=/usr/share/applications/countup.desktop
-command=$(sed -n 's/^Exec=//p' "$entry")
+# The entry's own command is the first Exec line; its actions follow with theirs.
+command=$(sed -n 's/^Exec=//p' "$entry" | head -n1)
 check "the desktop entry's command is a plain command" test -n "$command" -a "${command//[% ]/}" = "$command"
+check "the full-screen action runs the same command, full screen" \
+  sh -c "sed -n '/^\[Desktop Action fullscreen\]/,\$ s/^Exec=//p' '$entry' | grep -qx '$command --fullscreen'"
 program=$(PATH=$user_path command -v "$command")
 check "the command is found in a user's PATH" test -n "$program"
 real=$(readlink -f "$program")

@@ -606,7 +606,7 @@ describe('offline and installable', () => {
     local.stop();
     const started = Date.now();
     await page.goto(local.url);
-    await page.waitForFunction(() => countupPage.firstFrameMs !== null, { timeout: 20000 });
+    await page.waitForFunction(() => window.countupPage && countupPage.firstFrameMs !== null, { timeout: 20000 });
     console.log(`# ${engine.name}: the menu came ${Date.now() - started} ms after the offline visit began`);
     await shows(page, MENU);
     await solve(page);
@@ -642,7 +642,7 @@ describe('offline and installable', () => {
 
       // Opened again while the first version is still open: still the first, whole.
       await page.goto(local.url);
-      await page.waitForFunction(() => countupPage.firstFrameMs !== null, { timeout: 20000 });
+      await page.waitForFunction(() => window.countupPage && countupPage.firstFrameMs !== null, { timeout: 20000 });
       assert.equal(await version(), first);
       await page.waitForFunction(async () => (await caches.keys()).length === 2, { timeout: 60000 });
       await play(page);
