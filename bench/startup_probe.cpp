@@ -30,12 +30,15 @@
 #include <thread>
 #include <vector>
 
+#include "exercise/layout.h"
+#include "menu/menu_layout.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kMenuWidth = 800;
-constexpr int kMenuHeight = 600;
+using menu_layout::kMenuHeight;
+using menu_layout::kMenuWidth;
 // Long enough for any start-up we would accept, and for the menu to stay put.
 constexpr auto kWatch = std::chrono::milliseconds(2000);
 
@@ -118,10 +121,12 @@ Tasks TasksOf(pid_t pid) {
     return t;
 }
 
-// A click at a point of the 800 x 600 screen whose corner is at (x0, y0).
-void ClickAt(int x0, int y0, int x, int y) {
+// A click in the middle of a hot zone of the 800 x 600 screen whose corner is at (x0, y0).
+void ClickOn(int x0, int y0, const platform::Rect& zone) {
+    const int x = x0 + zone.left + zone.Width() / 2;
+    const int y = y0 + zone.top + zone.Height() / 2;
     const std::string command =
-        "xdotool mousemove " + std::to_string(x0 + x) + " " + std::to_string(y0 + y) + " click 1 >/dev/null 2>&1";
+        "xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1 >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) std::fprintf(stderr, "startup_probe: xdotool failed\n");
 }
 
@@ -182,9 +187,9 @@ int main(int argc, char** argv) {
     double settle_ms = 0;
     if (cue) {
         // Play on the menu, then the digit 1 of the exercise: a cue, right or wrong.
-        ClickAt(x, y, 572 + 17, 483 + 17);
+        ClickOn(x, y, menu_layout::kPlay);
         std::this_thread::sleep_for(std::chrono::milliseconds(800));
-        ClickAt(x, y, 51 + 16, 245 + 19);
+        ClickOn(x, y, layout::DigitButton(1));
         const Clock::time_point clicked = Clock::now();
         std::this_thread::sleep_for(std::chrono::milliseconds(1200));  // the cue itself
         while (TasksOf(pid).threads > 1 && Clock::now() - clicked < std::chrono::seconds(10))
