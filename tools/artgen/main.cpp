@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "assets/cue_files.h"
 #include "bmp_writer.h"
 #include "catalogue.h"
 #include "counters.h"
@@ -113,8 +114,8 @@ int Run(int argc, char** argv) {
 
     std::uintmax_t pictureBytes = 0;
     const PictureSet stored = WritePictures(DrawAllPictures(ctx), options.pictures, pictureBytes);
-    WriteWav(options.sound + "/0.wav", MakeRightCue());
-    WriteWav(options.sound + "/1.wav", MakeWrongCue());
+    WriteWav(options.sound + "/" + kRightCueFile, MakeRightCue());
+    WriteWav(options.sound + "/" + kWrongCueFile, MakeWrongCue());
     WriteIcons(ctx, options.icon, options.icon + "/countup-icon.bmp");
     if (!options.preview.empty()) WritePreviews(ctx, stored, options.preview);
 
