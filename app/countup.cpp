@@ -5,6 +5,7 @@
 
 #include "assets/Unitimage.h"
 #include "assets/Unitpicture.h"
+#include "assets/exercise_library.h"
 #include "exercise/Unitplus.h"
 #include "menu/mainUnit.h"
 #include "minus/Unitminus.h"
@@ -18,7 +19,7 @@ platform::Bitmap ProgramIcon() {
     return platform::DecodeBmp(std::span<const platform::EmbeddedFile>(kIconFiles, kIconFilesCount).front().Bytes());
 }
 
-void CreateWindows(platform::Application& app) {
+void CreateMenuFirst(platform::Application& app) {
     app.CreateForm(Form1);
     // The main window carries the task-bar entry, so it carries the icon too.
     Form1->SetIcon(ProgramIcon());
@@ -28,6 +29,12 @@ void CreateWindows(platform::Application& app) {
     // libraries may come last.
     app.CreateForm(FormImage);
     app.CreateForm(FormPicture);
+}
+
+void CreateWindows(platform::Application& app) {
+    CreateMenuFirst(app);
+    // A broken picture stops the program at start-up, before a child sees it.
+    LoadExerciseLibraries();
 }
 
 int RunApplication(platform::Backend& backend, void (*create_windows)(platform::Application&)) {

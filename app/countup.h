@@ -7,8 +7,13 @@
 #include "platform/bitmap.h"
 
 // Creates the five windows in their order: Form1, FormPlus, Formminus, FormImage,
-// FormPicture. Nothing is drawn. Throws what a window's creation throws.
+// FormPicture, and loads every picture. Nothing is drawn. Throws what a window's
+// creation throws.
 void CreateWindows(platform::Application& app);
+
+// The same, loading only the menu's pictures: the exercise's and the rewards
+// load when Play first needs them (see assets/exercise_library.h).
+void CreateMenuFirst(platform::Application& app);
 
 // The whole program: windows, loop, end. Returns the exit code: 0 after a normal
 // end, 1 when start-up failed (the failure is shown in a message box first).

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<platform::Backend> backend;
     try {
-        backend = platform::MakeSdlBackend();
+        backend = platform::MakeSdlBackend(platform::ScreenOptions{parsed.options.fullscreen});
     } catch (const platform::Error& error) {
         std::fprintf(stderr, "countup: cannot start: %s\n", error.what());
         return 1;

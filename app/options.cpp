@@ -58,7 +58,8 @@ std::string HelpText(std::span<const std::string_view> languages) {
         "\n"
         "  --language CODE  show the words in this language, for example de, pt_BR\n"
         "                   or ja; without it the system's language is used\n"
-        "  --fullscreen     let every screen fill the whole monitor\n"
+        "  --fullscreen     let every screen fill the whole monitor; F11 switches\n"
+        "                   between full screen and a window at any time\n"
         "  -h, --help       show this help and end\n"
         "      --version    show the version and end\n";
     if (!languages.empty()) {

@@ -5,7 +5,10 @@
 # machine that other work slows down slows both alike; the figures that count
 # are the ratios of their medians.
 #
-#   bench/floor.sh [BUILD_DIR] [RUNS] [IDLE_SECONDS]
+#   bench/floor.sh [BUILD_DIR] [RUNS] [IDLE_SECONDS] [SCALE]
+#
+# SCALE shows both larger: a factor (2 is a desktop set to 200 %, on a
+# 3840 x 2160 screen) or "full" (countup --fullscreen, on a 1920 x 1080 screen).
 #
 # COUNTUP=path measures another countup program file (an older build, say)
 # against the same floor; it needs its sound/ folder beside it.
@@ -13,34 +16,48 @@
 # Figures per program: exec to the first painted frame, processor time used by
 # then, resident and proportional memory once it is up; for countup also the
 # context switches and threads over the idle stretch after a sound cue (the
-# floor has no sound). CPU per solved problem comes from exercise_bench.
-# Targets: paint ratio <= 1.05, resident <= 1.25, proportional <= 1.5, no
-# context switch and one thread while idle after a cue.
+# floor has no sound); for both the time from a press on a digit to the first
+# change on the screen. CPU per solved problem comes from exercise_bench.
+# Targets: paint ratio <= 1.05 (1.25 when scaled), resident <= 1.25,
+# proportional <= 1.5, press to pixel <= 1.25 when scaled, no context switch and
+# one thread while idle after a cue.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
 runs=${2:-8}
 idle=${3:-10}
+scale=${4:-1}
 countup=${COUNTUP:-$build/countup}
+probe_view=(--scale "$scale")
+countup_args=()
+screen=1280x1024x24
+case "$scale" in
+  1) ;;
+  full) probe_view=(--full); countup_args=(-- --fullscreen); screen=1920x1080x24 ;;
+  *) screen=3840x2160x24 ;;
+esac
 for f in "$countup" "$build/bench/startup_probe" "$build/bench/floor"; do
   [ -x "$f" ] || { echo "missing $f: cmake --build $build --target countup startup_probe floor" >&2; exit 2; }
 done
 
 if [ -z "${COUNTUP_BENCH_IN_SESSION:-}" ]; then
   # No sound card is needed: SDL's dummy driver keeps a real audio thread.
-  COUNTUP_BENCH_IN_SESSION=1 SDL_AUDIODRIVER=dummy COUNTUP="$countup" exec "$here/../tools/xvfb-session.sh" -- "$0" "$build" "$runs" "$idle"
+  COUNTUP_BENCH_IN_SESSION=1 SDL_AUDIODRIVER=dummy COUNTUP="$countup" exec "$here/../tools/xvfb-session.sh" \
+    --screen "$screen" -- "$0" "$build" "$runs" "$idle" "$scale"
 fi
 
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
-echo "$countup and the floor on Xvfb, $runs runs each, interleaved; $idle s idle after a cue"
+echo "$countup and the floor on Xvfb ($screen, scale $scale), $runs runs each, interleaved; $idle s idle after a cue"
 echo "load: $(uptime)"
 for i in $(seq "$runs"); do
   for who in countup floor; do
     if [ "$who" = countup ]; then
-      line=$("$build/bench/startup_probe" --cue "$countup" "$idle")
+      # GDK_SCALE is how a desktop set to a scale tells its programs.
+      line=$(GDK_SCALE=$([ "$scale" = full ] && echo 1 || echo "$scale") \
+        "$build/bench/startup_probe" --cue "${probe_view[@]}" "$countup" "$idle" "${countup_args[@]}")
     else
-      line=$("$build/bench/startup_probe" "$build/bench/floor" 1)
+      line=$(FLOOR_SCALE=$scale "$build/bench/startup_probe" --click "${probe_view[@]}" "$build/bench/floor" 1)
     fi
     echo "  run $i $who: $line"
     echo "$line" >>"$results/$who"
@@ -67,10 +84,11 @@ row() {  # row LABEL KEY DIVISOR UNIT TARGET
       sprintf("%.1f %s (%.1f-%.1f)", a[1] / d, unit, a[2] / d, a[3] / d),
       sprintf("%.1f %s (%.1f-%.1f)", b[1] / d, unit, b[2] / d, b[3] / d), ratio, target }'
 }
-row "exec -> first painted frame" first_paint_ms 1 ms "<= 1.05"
+row "exec -> first painted frame" first_paint_ms 1 ms "$([ "$scale" = 1 ] && echo '<= 1.05' || echo '<= 1.25')"
 row "processor time until then" start_cpu_ms 1 ms "-"
 row "resident memory after start-up" rss_kb 1024 MB "<= 1.25"
 row "proportional memory (PSS)" pss_kb 1024 MB "<= 1.5"
+row "press on a digit -> pixels" click_ms 1 ms "$([ "$scale" = 1 ] && echo '-' || echo '<= 1.25')"
 c=$(stats countup idle_switches)
 t=$(stats countup idle_threads)
 s=$(stats countup cue_settle_ms)

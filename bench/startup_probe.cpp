@@ -7,10 +7,14 @@
 //     with --cue, left alone after a sound cue: Play is clicked on the menu, then
 //     a digit of the exercise (through xdotool), and the idle stretch starts once
 //     the program is down to one thread again (or after 10 s).
+//   - with --click, the time from a press on a digit of the exercise to the
+//     first change on the screen (after a press on Play);
+//   - with --scale S or --full, all of it on the menu shown S times as large,
+//     or filling the screen, centred (the program is told so by the caller).
 // Prints one line of key=value pairs; bench/startup.sh and bench/floor.sh run it
 // several times.
 //
-//   startup_probe [--cue] PROGRAM [IDLE_SECONDS]
+//   startup_probe [--cue] [--click] [--scale S | --full] PROGRAM [IDLE_SECONDS] [-- ARGUMENTS...]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -30,15 +34,12 @@
 #include <thread>
 #include <vector>
 
-#include "exercise/layout.h"
-#include "menu/menu_layout.h"
-
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-using menu_layout::kMenuHeight;
-using menu_layout::kMenuWidth;
+constexpr int kMenuWidth = 800;
+constexpr int kMenuHeight = 600;
 // Long enough for any start-up we would accept, and for the menu to stay put.
 constexpr auto kWatch = std::chrono::milliseconds(2000);
 
@@ -55,10 +56,21 @@ std::uint64_t HashOf(const XImage* image, std::uint64_t h) {
 // milliseconds on a loaded machine, which would blur the moment of the first paint.
 constexpr int kSampleEvery = 25;
 
-std::uint64_t GrabHash(Display* display, Window root, int x, int y) {
+// Where the menu is on the screen, and how large.
+struct Placed {
+    int x = 0;
+    int y = 0;
+    double scale = 1;
+    int Width() const { return static_cast<int>(kMenuWidth * scale); }
+    int Height() const { return static_cast<int>(kMenuHeight * scale); }
+};
+
+std::uint64_t GrabHash(Display* display, Window root, const Placed& at) {
     std::uint64_t h = 1469598103934665603ull;
-    for (int row = 0; row < kMenuHeight; row += kSampleEvery) {
-        XImage* image = XGetImage(display, root, x, y + row, kMenuWidth, 1, AllPlanes, ZPixmap);
+    // As many rows as on the 800 x 600 menu, so that a larger one costs no more to watch.
+    for (int row = 0; row < at.Height(); row += static_cast<int>(kSampleEvery * at.scale)) {
+        XImage* image =
+            XGetImage(display, root, at.x, at.y + row, static_cast<unsigned>(at.Width()), 1, AllPlanes, ZPixmap);
         if (image == nullptr) return 0;
         h = HashOf(image, h);
         XDestroyImage(image);
@@ -121,28 +133,52 @@ Tasks TasksOf(pid_t pid) {
     return t;
 }
 
-// A click in the middle of a hot zone of the 800 x 600 screen whose corner is at (x0, y0).
-void ClickOn(int x0, int y0, const platform::Rect& zone) {
-    const int x = x0 + zone.left + zone.Width() / 2;
-    const int y = y0 + zone.top + zone.Height() / 2;
+// A click at a point of the 800 x 600 screen, wherever and however large it is shown.
+void ClickAt(const Placed& at, int x, int y) {
+    const int px = at.x + static_cast<int>((x + 0.5) * at.scale);
+    const int py = at.y + static_cast<int>((y + 0.5) * at.scale);
     const std::string command =
-        "xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1 >/dev/null 2>&1";
+        "xdotool mousemove " + std::to_string(px) + " " + std::to_string(py) + " click 1 >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) std::fprintf(stderr, "startup_probe: xdotool failed\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool cue = argc > 1 && std::strcmp(argv[1], "--cue") == 0;
-    if (cue) {
-        --argc;
-        ++argv;
+    bool cue = false;
+    bool click = false;
+    bool full = false;
+    double scale = 1;
+    for (; argc > 1 && std::strncmp(argv[1], "--", 2) == 0; --argc, ++argv) {
+        if (std::strcmp(argv[1], "--cue") == 0) {
+            cue = true;
+        } else if (std::strcmp(argv[1], "--click") == 0) {
+            click = true;
+        } else if (std::strcmp(argv[1], "--full") == 0) {
+            full = true;
+        } else if (std::strcmp(argv[1], "--scale") == 0 && argc > 2) {
+            scale = std::atof(argv[2]);
+            --argc;
+            ++argv;
+        } else {
+            break;
+        }
     }
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: startup_probe [--cue] PROGRAM [IDLE_SECONDS]\n");
+    if (argc < 2 || scale <= 0) {
+        std::fprintf(stderr,
+                     "usage: startup_probe [--cue] [--click] [--scale S | --full] PROGRAM [IDLE_SECONDS] [-- "
+                     "ARGUMENTS...]\n");
         return 2;
     }
-    const int idle_seconds = argc > 2 ? std::atoi(argv[2]) : 10;
+    const char* program = argv[1];
+    const int idle_seconds = argc > 2 && std::strcmp(argv[2], "--") != 0 ? std::atoi(argv[2]) : 10;
+    std::vector<char*> arguments{argv[1]};
+    for (int i = 2; i < argc; ++i)
+        if (std::strcmp(argv[i], "--") == 0) {
+            for (int j = i + 1; j < argc; ++j) arguments.push_back(argv[j]);
+            break;
+        }
+    arguments.push_back(nullptr);
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         std::fprintf(stderr, "startup_probe: no X display\n");
@@ -150,14 +186,21 @@ int main(int argc, char** argv) {
     }
     const Window root = DefaultRootWindow(display);
     const int screen = DefaultScreen(display);
-    const int x = std::max(0, (DisplayWidth(display, screen) - kMenuWidth) / 2);
-    const int y = std::max(0, (DisplayHeight(display, screen) - kMenuHeight) / 2);
-    const std::uint64_t empty = GrabHash(display, root, x, y);
+    const int screen_width = DisplayWidth(display, screen);
+    const int screen_height = DisplayHeight(display, screen);
+    if (full)
+        scale =
+            std::min(static_cast<double>(screen_width) / kMenuWidth, static_cast<double>(screen_height) / kMenuHeight);
+    Placed at;
+    at.scale = scale;
+    at.x = std::max(0, (screen_width - at.Width()) / 2);
+    at.y = std::max(0, (screen_height - at.Height()) / 2);
+    const std::uint64_t empty = GrabHash(display, root, at);
 
     const Clock::time_point start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
-        execl(argv[1], argv[1], static_cast<char*>(nullptr));
+        execv(program, arguments.data());
         _exit(127);
     }
 
@@ -168,7 +211,7 @@ int main(int argc, char** argv) {
     std::vector<Frame> frames;
     std::vector<long long> cpu_at;  // the program's processor time at each frame
     while (Clock::now() - start < kWatch) {
-        frames.push_back(Frame{Clock::now(), GrabHash(display, root, x, y)});
+        frames.push_back(Frame{Clock::now(), GrabHash(display, root, at)});
         cpu_at.push_back(CpuNs(pid));
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
@@ -185,11 +228,23 @@ int main(int argc, char** argv) {
     const long rss_kb = StatusField(pid, "VmRSS:");
     const long pss_kb = RollupField(pid, "Pss:");
     double settle_ms = 0;
-    if (cue) {
+    double click_ms = -1;
+    if (cue || click) {
         // Play on the menu, then the digit 1 of the exercise: a cue, right or wrong.
-        ClickOn(x, y, menu_layout::kPlay);
+        ClickAt(at, 572 + 17, 483 + 17);
         std::this_thread::sleep_for(std::chrono::milliseconds(800));
-        ClickOn(x, y, layout::DigitButton(1));
+        const std::uint64_t before_digit = GrabHash(display, root, at);
+        const Clock::time_point pressed = Clock::now();
+        ClickAt(at, 51 + 16, 245 + 19);
+        while (Clock::now() - pressed < std::chrono::seconds(2)) {
+            if (GrabHash(display, root, at) != before_digit) {
+                click_ms = std::chrono::duration<double, std::milli>(Clock::now() - pressed).count();
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+    if (cue) {
         const Clock::time_point clicked = Clock::now();
         std::this_thread::sleep_for(std::chrono::milliseconds(1200));  // the cue itself
         while (TasksOf(pid).threads > 1 && Clock::now() - clicked < std::chrono::seconds(10))
@@ -225,8 +280,8 @@ int main(int argc, char** argv) {
     }
     std::printf(
         "first_paint_ms=%.1f start_cpu_ms=%.1f rss_kb=%ld pss_kb=%ld idle_cpu_ms=%.1f idle_switches=%lld "
-        "idle_threads=%d cue_settle_ms=%.0f exit=%d\n",
+        "idle_threads=%d cue_settle_ms=%.0f click_ms=%.1f exit=%d\n",
         paint_ms, start_cpu_ms, rss_kb, pss_kb, idle_cpu_ms, tasks_after.switches - tasks_before.switches,
-        tasks_after.threads, settle_ms, code);
+        tasks_after.threads, settle_ms, click_ms, code);
     return 0;
 }

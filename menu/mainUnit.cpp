@@ -1,6 +1,7 @@
 #include "menu/mainUnit.h"
 
 #include "assets/Unitimage.h"
+#include "assets/exercise_library.h"
 #include "exercise/Unitplus.h"
 #include "menu/menu_layout.h"
 #include "minus/Unitminus.h"
@@ -64,6 +65,8 @@ void TForm1::ImgminusClick() {
 
 void TForm1::ImgplayClick() {
     if (Mode == 1) {
+        // Waits here, if it must, for pictures that come after the menu's.
+        LoadExerciseLibraries();
         FormPlus->Show();
         // Armed after the show, so the screen's first paint comes before the tick.
         FormPlus->Timer1.SetEnabled(true);

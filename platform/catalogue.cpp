@@ -69,12 +69,15 @@ Catalogue Catalogue::FromMo(std::span<const std::uint8_t> bytes) {
         if (english.empty()) continue;
         catalogue.entries_.push_back({english, reader.String(translated_table + 8 * i)});
     }
-    std::ranges::sort(catalogue.entries_, {}, &Entry::english);
+    // Plain std algorithms: the browser build's C++ library has no std::ranges ones.
+    std::sort(catalogue.entries_.begin(), catalogue.entries_.end(),
+              [](const Entry& a, const Entry& b) { return a.english < b.english; });
     return catalogue;
 }
 
 std::string_view Catalogue::Translate(std::string_view english) const {
-    const auto found = std::ranges::lower_bound(entries_, english, {}, &Entry::english);
+    const auto found = std::lower_bound(entries_.begin(), entries_.end(), english,
+                                        [](const Entry& entry, std::string_view key) { return entry.english < key; });
     if (found == entries_.end() || found->english != english || found->translated.empty()) return english;
     return found->translated;
 }

@@ -18,7 +18,9 @@ std::string Message::In(const Catalogue& catalogue) const {
         }
         text += pattern_text.substr(at, open - at);
         const std::string_view name = pattern_text.substr(open + 1, close - open - 1);
-        const auto field = std::ranges::find(fields, name, &Field::name);
+        // Plain std algorithms: the browser build's C++ library has no std::ranges ones.
+        const auto field =
+            std::find_if(fields.begin(), fields.end(), [name](const Field& f) { return f.name == name; });
         if (field == fields.end()) {
             // A brace that names no field is the translator's own text.
             text += pattern_text.substr(open, close + 1 - open);
@@ -31,7 +33,7 @@ std::string Message::In(const Catalogue& catalogue) const {
 }
 
 std::string SystemPath(std::string path) {
-    std::ranges::replace(path, '/', static_cast<char>(std::filesystem::path::preferred_separator));
+    std::replace(path.begin(), path.end(), '/', static_cast<char>(std::filesystem::path::preferred_separator));
     return path;
 }
 

@@ -6,12 +6,15 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/error.h"
+#include "platform/scale.h"
+#include "platform/scaled_view.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/window_system.h"
@@ -70,11 +73,18 @@ struct NativeWindow {
     int border_right = 0;
     int border_bottom = 0;
     window_system::WindowPainter painter;
+    // How the window's logical pixels are shown: one to one until it is laid
+    // out at a scale or full screen.
+    Presentation layout;
+    // The window's pixels at its physical size while it is shown scaled; let
+    // go when it is hidden, since a hidden screen may never come back.
+    std::unique_ptr<ScaledView> view;
+    bool Screen() const { return !options.framed; }
 };
 
 class SdlBackend final : public Backend, private WindowDirectory {
 public:
-    SdlBackend();
+    explicit SdlBackend(const ScreenOptions& screens);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
@@ -94,6 +104,7 @@ public:
     void Sleep(int ms) override { window_system::Pause(ms); }
 
     void ShowMessage(WindowHandle parent, const std::string& title, const std::string& text) override;
+    bool BoxCanShow(const std::string& text) override { return window_system::BoxCanShow(text); }
     std::string ProgramPath() override { return window_system::ProgramPath(); }
 
     void PrepareSound() override { audio_->Prepare(); }
@@ -108,10 +119,31 @@ private:
     WindowHandle HandleOfNative(std::uintptr_t native_window) const override;
     std::optional<Point> Origin(WindowHandle window) const override;
     void FitFrame(NativeWindow& w, std::optional<Point> place);
+    // Where the window's monitor is and which part of it is free of panels.
+    struct Monitor {
+        Rect bounds;
+        Rect usable;
+    };
+    static Monitor MonitorOf(SDL_Window* window);
+    Presentation LayoutFor(const NativeWindow& w, Size physical_client) const;
+    // Lays the window out again after a change of mode, size or monitor; a
+    // screen is made the size and put at the place the layout asks for.
+    void Relayout(WindowHandle handle, NativeWindow& w, bool resized = false);
+    Point ScreenPlace(const NativeWindow& w) const;
+    Point PhysicalPlace(const NativeWindow& w, Point place) const;
+    // Handles what the backend itself answers (F11, sizes, monitors); true when
+    // the layer is to see nothing of `e`.
+    bool TakeOwn(const SDL_Event& e);
+    void ToLogical(Event& ev) const;
+    void PresentPixels(NativeWindow& w, const Bitmap& pixels, const Rect& area);
     static void ResizeToOuter(NativeWindow& w);
 
     std::map<WindowHandle, NativeWindow> windows_;
     WindowHandle next_handle_ = 1;
+    bool fullscreen_ = false;
+    // Events the backend makes itself: the whole of a window to be drawn anew
+    // after its size changed.
+    std::deque<Event> own_;
     SdlInput input_{*this};
 
     CursorOwner hand_cursor_;
@@ -121,7 +153,7 @@ private:
     std::unique_ptr<SdlAudio> audio_;
 };
 
-SdlBackend::SdlBackend() {
+SdlBackend::SdlBackend(const ScreenOptions& screens) : fullscreen_(screens.fullscreen) {
     // The window system's own button events carry the times double clicks are counted from.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     SDL_StartTextInput();
@@ -177,7 +209,97 @@ WindowHandle SdlBackend::CreateWindow(const WindowOptions& options) {
     NativeWindow& w = windows_[handle];
     w.sdl = sdl;
     w.options = options;
+    const Size logical{std::max(options.client.width, 1), std::max(options.client.height, 1)};
+    w.layout = Windowed(logical, Scale{});
+    const Presentation laid = LayoutFor(w, w.layout.window);
+    if (!(laid == w.layout)) {
+        w.layout = laid;
+        // Still hidden: the window is made its size before anyone sees it.
+        SDL_SetWindowSize(sdl, laid.window.width, laid.window.height);
+    }
     return handle;
+}
+
+// The logical pixels that cover `physical` ones at `scale`, rounded up.
+int Cover(Scale scale, int physical) {
+    return static_cast<int>((std::int64_t{physical} * scale.den + scale.num - 1) / scale.num);
+}
+
+SdlBackend::Monitor SdlBackend::MonitorOf(SDL_Window* window) {
+    const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+    SDL_Rect bounds{0, 0, 800, 600};
+    SDL_GetDisplayBounds(display, &bounds);
+    SDL_Rect usable = bounds;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = bounds;
+    return Monitor{Rect::FromSize(bounds.x, bounds.y, bounds.w, bounds.h),
+                   Rect::FromSize(usable.x, usable.y, usable.w, usable.h)};
+}
+
+Presentation SdlBackend::LayoutFor(const NativeWindow& w, Size physical_client) const {
+    const Monitor monitor = MonitorOf(w.sdl);
+    const Size usable{monitor.usable.Width(), monitor.usable.Height()};
+    const Scale desktop = window_system::DesktopScaleOf(w.sdl);
+    const Size logical{std::max(w.options.client.width, 1), std::max(w.options.client.height, 1)};
+    if (w.Screen()) {
+        if (fullscreen_) return FullScreen(logical, Size{monitor.bounds.Width(), monitor.bounds.Height()});
+        return Windowed(logical, FittingScale(desktop, logical, usable));
+    }
+    // A framed window is as large as its frame and the user make it; the
+    // logical pixels cover all of it.
+    const Scale scale = FittingScale(desktop, logical, usable);
+    return Presentation{scale, Size{Cover(scale, physical_client.width), Cover(scale, physical_client.height)},
+                        physical_client, Point{}};
+}
+
+Point SdlBackend::ScreenPlace(const NativeWindow& w) const {
+    const Monitor monitor = MonitorOf(w.sdl);
+    if (fullscreen_) return Point{monitor.bounds.left, monitor.bounds.top};
+    // Centred in the part no panel covers, so that a screen as large as that
+    // part hides nothing under a panel.
+    const Point centred = CentredPlace(Size{monitor.usable.Width(), monitor.usable.Height()}, w.layout.window);
+    return Point{monitor.usable.left + centred.x, monitor.usable.top + centred.y};
+}
+
+// The layer places windows in logical pixels of a logical screen: the place
+// at the window's scale, kept inside the part of the monitor no panel covers
+// so that a scaled window never spills off it; a full screen at the
+// monitor's corner.
+Point SdlBackend::PhysicalPlace(const NativeWindow& w, Point place) const {
+    if (w.layout.IsIdentity()) return place;
+    const Monitor monitor = MonitorOf(w.sdl);
+    if (w.Screen() && fullscreen_) return Point{monitor.bounds.left, monitor.bounds.top};
+    const Point at{w.layout.scale.Physical(place.x), w.layout.scale.Physical(place.y)};
+    const Rect& free = monitor.usable;
+    return Point{std::max(free.left, std::min(at.x, free.right - w.layout.window.width)),
+                 std::max(free.top, std::min(at.y, free.bottom - w.layout.window.height))};
+}
+
+void SdlBackend::Relayout(WindowHandle handle, NativeWindow& w, bool resized) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(w.sdl, &width, &height);
+    const Presentation laid = LayoutFor(w, Size{width, height});
+    const bool changed = !(laid == w.layout);
+    if (changed) {
+        w.layout = laid;
+        if (w.view) w.view->Reset(laid);
+    }
+    if (w.Screen()) {
+        if (width != laid.window.width || height != laid.window.height)
+            SDL_SetWindowSize(w.sdl, laid.window.width, laid.window.height);
+        if (changed && w.shown_once) {
+            const Point place = ScreenPlace(w);
+            SDL_SetWindowPosition(w.sdl, place.x, place.y);
+        }
+    }
+    // A window the X server has just resized has lost its pixels, whatever
+    // was drawn on it before the size took effect.
+    if ((changed || resized) && (SDL_GetWindowFlags(w.sdl) & SDL_WINDOW_SHOWN) != 0) {
+        Event ev;
+        ev.kind = Event::Kind::Expose;
+        ev.window = handle;
+        own_.push_back(ev);
+    }
 }
 
 void SdlBackend::DestroyWindow(WindowHandle window) {
@@ -204,6 +326,7 @@ void SdlBackend::ShowWindow(WindowHandle window, std::optional<Point> place) {
             if (w.options.outer_size) ResizeToOuter(w);
         }
         if (!w.shown_once && place) {
+            place = PhysicalPlace(w, *place);
             // Before the first mapping SDL moves the window as if it had no frame,
             // and the window manager then puts the frame's corner at the point.
             int x = 0;
@@ -223,8 +346,13 @@ void SdlBackend::ShowWindow(WindowHandle window, std::optional<Point> place) {
 }
 
 void SdlBackend::ResizeToOuter(NativeWindow& w) {
-    SDL_SetWindowSize(w.sdl, std::max(w.options.client.width - w.border_left - w.border_right, 1),
-                      std::max(w.options.client.height - w.border_top - w.border_bottom, 1));
+    // The outer size is the layer's, in logical pixels; the frame is the window manager's, in physical ones.
+    const Scale scale = w.layout.scale;
+    const Size client{std::max(scale.Physical(w.options.client.width) - w.border_left - w.border_right, 1),
+                      std::max(scale.Physical(w.options.client.height) - w.border_top - w.border_bottom, 1)};
+    SDL_SetWindowSize(w.sdl, client.width, client.height);
+    w.layout = Presentation{scale, Size{Cover(scale, client.width), Cover(scale, client.height)}, client, Point{}};
+    if (w.view) w.view->Reset(w.layout);
 }
 
 // A window manager that did not tell its frame in advance has framed the window
@@ -247,12 +375,19 @@ void SdlBackend::FitFrame(NativeWindow& w, std::optional<Point> place) {
     if (place) SDL_SetWindowPosition(w.sdl, place->x + left, place->y + top);
 }
 
-void SdlBackend::HideWindow(WindowHandle window) { SDL_HideWindow(Find(window).sdl); }
+void SdlBackend::HideWindow(WindowHandle window) {
+    NativeWindow& w = Find(window);
+    SDL_HideWindow(w.sdl);
+    w.view.reset();
+}
 
+// In logical pixels at the scale the desktop asks for, as the layer places and sizes windows.
 Size SdlBackend::ScreenSize() {
     SDL_Rect bounds{};
     if (SDL_GetDisplayBounds(0, &bounds) != 0) throw Error(SdlReason("Cannot read the screen size"));
-    return Size{bounds.w, bounds.h};
+    Scale scale{};
+    if (!windows_.empty()) scale = windows_.begin()->second.layout.scale;
+    return Size{Cover(scale, bounds.w), Cover(scale, bounds.h)};
 }
 
 Size SdlBackend::OuterSize(WindowHandle window) {
@@ -261,7 +396,9 @@ Size SdlBackend::OuterSize(WindowHandle window) {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(w.sdl, &width, &height);
-    return Size{width + w.border_left + w.border_right, height + w.border_top + w.border_bottom};
+    const Scale scale = w.layout.scale;
+    return Size{Cover(scale, width + w.border_left + w.border_right),
+                Cover(scale, height + w.border_top + w.border_bottom)};
 }
 
 void SdlBackend::SetIcon(WindowHandle window, const Bitmap& icon) {
@@ -283,6 +420,19 @@ void SdlBackend::SetIcon(WindowHandle window, const Bitmap& icon) {
 
 void SdlBackend::Present(WindowHandle window, const Bitmap& pixels, const Rect& area) {
     NativeWindow& w = Find(window);
+    if (w.layout.IsIdentity()) {
+        PresentPixels(w, pixels, area);
+        return;
+    }
+    if (!w.view) {
+        w.view = std::make_unique<ScaledView>();
+        w.view->Reset(w.layout);
+    }
+    const Rect changed = w.view->Update(pixels, area);
+    if (!changed.Empty()) PresentPixels(w, w.view->Pixels(), changed);
+}
+
+void SdlBackend::PresentPixels(NativeWindow& w, const Bitmap& pixels, const Rect& area) {
     if (w.painter.Present(w.sdl, pixels, area)) return;
     SDL_Surface* surface = SDL_GetWindowSurface(w.sdl);
     if (surface == nullptr) throw Error(SdlReason("Cannot draw the window"));
@@ -325,7 +475,15 @@ void SdlBackend::SetHandCursor(bool hand) {
 
 WaitResult SdlBackend::WaitEvent(Event& out, std::optional<std::int64_t> deadline_ms) {
     for (;;) {
-        if (input_.Take(out)) return WaitResult::Event;
+        if (!own_.empty()) {
+            out = own_.front();
+            own_.pop_front();
+            return WaitResult::Event;
+        }
+        if (input_.Take(out)) {
+            ToLogical(out);
+            return WaitResult::Event;
+        }
         audio_->CloseIfDue(NowMs());
         // The wait also ends when the sound device is due to close.
         const std::optional<std::int64_t> wake = EarlierOf(deadline_ms, audio_->CloseAt());
@@ -342,7 +500,56 @@ WaitResult SdlBackend::WaitEvent(Event& out, std::optional<std::int64_t> deadlin
         } else if (SDL_WaitEvent(&e) == 0) {
             throw Error(SdlReason("Cannot wait for input"));
         }
-        input_.Translate(e);
+        if (!TakeOwn(e)) input_.Translate(e);
+    }
+}
+
+bool SdlBackend::TakeOwn(const SDL_Event& e) {
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) {
+        // Full screen on or off for every screen, shown or not, so the next
+        // screen comes the same way; a key held down switches once.
+        if (e.key.repeat != 0) return true;
+        fullscreen_ = !fullscreen_;
+        for (auto& [handle, w] : windows_)
+            if (w.Screen()) Relayout(handle, w);
+        return true;
+    }
+    if (e.type == SDL_KEYUP && e.key.keysym.sym == SDLK_F11) return true;
+    if (e.type == SDL_WINDOWEVENT &&
+        (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)) {
+        // The user resized a framed window, or a window went to a monitor of
+        // another scale.
+        const WindowHandle handle = HandleOfSdl(e.window.windowID);
+        const auto it = windows_.find(handle);
+        if (it != windows_.end()) Relayout(handle, it->second, e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
+    }
+    return false;
+}
+
+// The layer sees logical points only: presses and moves land on the logical
+// pixel under them, and an exposure covers the logical pixels it shows.
+void SdlBackend::ToLogical(Event& ev) const {
+    const auto it = windows_.find(ev.window);
+    if (it == windows_.end() || it->second.layout.IsIdentity()) return;
+    const Presentation& layout = it->second.layout;
+    switch (ev.kind) {
+        case Event::Kind::MouseDown:
+        case Event::Kind::MouseUp:
+        case Event::Kind::MouseMove: ev.pos = layout.ToLogical(ev.pos); break;
+        case Event::Kind::Expose:
+            if (!ev.area.Empty()) {
+                const Rect picture = layout.Picture();
+                // A margin is drawn from the picture's edges: the whole is drawn again.
+                if (picture.Intersect(ev.area) != ev.area) {
+                    ev.area = Rect{};
+                    break;
+                }
+                const Point first = layout.ToLogical(Point{ev.area.left, ev.area.top});
+                const Point last = layout.ToLogical(Point{ev.area.right - 1, ev.area.bottom - 1});
+                ev.area = Rect{first.x, first.y, last.x + 1, last.y + 1};
+            }
+            break;
+        default: break;
     }
 }
 
@@ -376,7 +583,9 @@ void SdlBackend::ShowMessage(WindowHandle parent, const std::string& title, cons
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeSdlBackend() { return std::make_unique<SdlBackend>(); }
+std::unique_ptr<Backend> MakeSdlBackend(const ScreenOptions& screens) { return std::make_unique<SdlBackend>(screens); }
+
+std::vector<std::string> SdlPreferredLanguages() { return window_system::PreferredLanguages(); }
 
 bool SdlHasDisplay() {
     const char* driver = SDL_GetCurrentVideoDriver();

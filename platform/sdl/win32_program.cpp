@@ -1,10 +1,16 @@
 // The Windows side of what the SDL backend asks of the running program: how
 // SDL's video starts, the program's own file, pauses and message boxes.
+// The user's list of display languages is asked of Windows 7 and later.
+#if !defined(_WIN32_WINNT) || _WIN32_WINNT < 0x0601
+#undef _WIN32_WINNT
+#define _WIN32_WINNT 0x0601
+#endif
 #include <SDL.h>
 #include <windows.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/window_system.h"
 
@@ -24,11 +30,11 @@ std::string Utf8FromWide(const std::wstring& wide) {
 }  // namespace
 
 void BeforeVideo() {
-    // The screens are pictures of fixed size with places to click at fixed
-    // pixels. On a display set to 150 % or 200 % Windows stretches a program
-    // that does not claim to scale itself, so the screens come out the size
-    // every other program has there, not a small box a child must peer at.
-    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "unaware");
+    // The program scales its screens itself, smoothly and by each monitor's
+    // own factor; Windows' stretching of a program unaware of the scale blurs
+    // them and follows no move to another monitor. SDL's own scaling stays
+    // off: sizes and points are the monitor's pixels.
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "0");
 }
 
@@ -61,6 +67,28 @@ void Pause(int ms) {
         // No wake mask: only the time ends the wait, and no message is taken.
         MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(until - now), 0, 0);
     }
+}
+
+// Windows draws a box's text with the system's fonts, wraps it and shapes every
+// script, right to left too.
+bool BoxCanShow(const std::string&) { return true; }
+
+std::vector<std::string> PreferredLanguages() {
+    ULONG count = 0;
+    ULONG size = 0;
+    if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, nullptr, &size) || size == 0) return {};
+    std::wstring list(size, L'\0');
+    if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, list.data(), &size)) return {};
+    // Tags such as "de-DE", each ended by a null character, the list by another.
+    std::vector<std::string> languages;
+    for (std::size_t start = 0; start < list.size() && list[start] != L'\0';) {
+        const std::size_t end = list.find(L'\0', start);
+        std::string tag;
+        for (std::size_t i = start; i < end; ++i) tag += list[i] < 0x80 ? static_cast<char>(list[i]) : '?';
+        languages.push_back(std::move(tag));
+        start = end + 1;
+    }
+    return languages;
 }
 
 bool ShowMessageBox(SDL_Window* owner, const std::string& title, const std::string& text) {

@@ -8,9 +8,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
+#include "platform/scale.h"
 
 struct SDL_Window;
 struct SDL_SysWMmsg;
@@ -41,6 +43,15 @@ void Pause(int ms);
 // anyone's business. False when the box could not be shown at all.
 bool ShowMessageBox(SDL_Window* owner, const std::string& title, const std::string& text);
 
+// Whether the message box draws every letter of `text` legibly.
+bool BoxCanShow(const std::string& text);
+
+// --- The user's languages ---
+
+// The languages the user prefers, the most preferred first, as the system
+// writes them ("de_DE.UTF-8", "pt-BR"); empty when it names none.
+std::vector<std::string> PreferredLanguages();
+
 // --- Windows ---
 
 // The frame around a window's client area.
@@ -62,6 +73,11 @@ void SetStateForMapping(SDL_Window* window, bool above, bool skip_taskbar);
 // The frame a window not yet shown will get, asked of the system in advance;
 // all zeros when nothing will frame it or the system cannot tell yet.
 FrameExtents ExpectedFrame(SDL_Window* window);
+
+// The scale the desktop asks of the window's screens where it is now: on X11
+// from GDK_SCALE or the font resolution, the same on every monitor; on Windows
+// the scale of the monitor the window is on.
+Scale DesktopScaleOf(SDL_Window* window);
 
 // Draws one window's pixels where SDL's window surface cannot, or should not,
 // hold them; one per window, made with it.

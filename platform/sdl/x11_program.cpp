@@ -4,20 +4,77 @@
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 #include <X11/Xutil.h>
+#include <langinfo.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <clocale>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <string>
 
+#include "platform/box_text.h"
+#include "platform/language_preferences.h"
 #include "platform/sdl/box_process.h"
 #include "platform/sdl/window_system.h"
 
 namespace platform::window_system {
 
 namespace {
+
+// Characters a line of the message box holds: about 500 pixels of SDL's box
+// font, so the box fits a screen of 800 pixels with room to spare.
+constexpr std::size_t kBoxColumns = 60;
+
+// Whether the X server has fonts for Unicode. SDL's box draws with the server's
+// own fonts; without Unicode ones (a server with only its built-in fixed font)
+// letters past ASCII come out as other letters.
+bool ServerHasUnicodeFonts() {
+    static const bool has = [] {
+        Display* display = XOpenDisplay(nullptr);
+        if (display == nullptr) return false;
+        int count = 0;
+        char** names = XListFonts(display, "-*-*-*-*-*-*-*-*-*-*-*-*-iso10646-1", 1, &count);
+        if (names != nullptr) XFreeFontNames(names);
+        XCloseDisplay(display);
+        return count > 0;
+    }();
+    return has;
+}
+
+// SDL's box draws letters past ASCII only in a UTF-8 locale, which its process
+// takes from the environment: a session in the C locale, or in a locale that
+// is not installed, would get a box with no text at all. For as long as the box
+// is up, such a session gets C.UTF-8, which every C library here has built in.
+class Utf8LocaleForBox {
+public:
+    Utf8LocaleForBox() {
+        const locale_t named = newlocale(LC_ALL_MASK, "", nullptr);
+        const bool utf8 = named != nullptr && std::strcmp(nl_langinfo_l(CODESET, named), "UTF-8") == 0;
+        if (named != nullptr) freelocale(named);
+        if (utf8) return;
+        if (const char* all = std::getenv("LC_ALL")) saved_ = all;
+        setenv("LC_ALL", "C.UTF-8", 1);
+        set_ = true;
+    }
+    ~Utf8LocaleForBox() {
+        if (!set_) return;
+        if (saved_) {
+            setenv("LC_ALL", saved_->c_str(), 1);
+        } else {
+            unsetenv("LC_ALL");
+        }
+    }
+    Utf8LocaleForBox(const Utf8LocaleForBox&) = delete;
+    Utf8LocaleForBox& operator=(const Utf8LocaleForBox&) = delete;
+
+private:
+    std::optional<std::string> saved_;
+    bool set_ = false;
+};
 
 // SDL opens an X input method as it starts, and Xlib's own input method then
 // reads the locale's whole Compose table (half a megabyte in UTF-8 locales): a
@@ -108,11 +165,29 @@ std::string ProgramPath() {
 void Pause(int ms) { SDL_Delay(static_cast<Uint32>(std::max(ms, 0))); }
 
 bool ShowMessageBox(SDL_Window* owner, const std::string& title, const std::string& text) {
+    // SDL's box makes one line of each paragraph however long it is, and a
+    // screen cuts it off: the text comes wrapped, narrow enough for the
+    // smallest screen the program fits on.
+    const std::string lines = WrapText(text, kBoxColumns);
+    const Utf8LocaleForBox locale;
     // SDL draws the box from a child process, which outlives a signal unless
     // the scope takes it down.
     const BoxProcessScope scope;
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), owner) == 0 ||
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), lines.c_str(), owner) == 0 ||
            scope.Interrupted();
+}
+
+bool BoxCanShow(const std::string& text) {
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return true;
+    }
+    // Past ASCII the box needs the X server's Unicode fonts, and even with them
+    // it neither joins letters nor runs them right to left.
+    return SimpleScriptsOnly(text) && ServerHasUnicodeFonts();
+}
+
+std::vector<std::string> PreferredLanguages() {
+    return EnvironmentLanguages([](const char* name) -> const char* { return std::getenv(name); });
 }
 
 }  // namespace platform::window_system

@@ -1,18 +1,21 @@
 // The page's side of the browser backend (web_backend.cpp calls into
 // `countupPage`). The program's windows become parts of the page: each one a
-// canvas of its own, placed on an 800 × 600 "screen" that is scaled to fit the
+// canvas of its own, placed on the program's "screen" that is scaled to fit the
 // browser window. Input is queued here until the program asks for it, so what a
 // child does while a sound cue holds the program is handled afterwards, in order.
+// The numbers exchanged with the backend are countupProtocol's
+// (page_protocol.def).
 var countupPage = (function () {
   'use strict';
+  var EVENT = countupProtocol.event;
+  var KEY = countupProtocol.key;
+  // Until the program says, a screen of the usual size keeps the loading note
+  // in proportion.
   var screenWidth = 800;
   var screenHeight = 600;
   // The frame drawn around a framed window: a border and a title bar.
   var border = 2;
   var titleBar = 24;
-  // The sound files the program plays; fetched from the sound folder beside the
-  // page into the folder beside "the program", where it looks for them.
-  var soundFiles = ['0.wav', '1.wav'];
 
   var screen = document.getElementById('screen');
   var windows = new Map();
@@ -25,11 +28,21 @@ var countupPage = (function () {
   var scale = 1;
   var audio = null;
   var source = null;
-  var page = { screenWidth: screenWidth, screenHeight: screenHeight, soundFiles: soundFiles, firstFrameMs: null };
+  var page = { screenWidth: screenWidth, screenHeight: screenHeight, firstFrameMs: null };
+
+  // The narrowest thing a child taps, in screen pixels, and the width a finger
+  // needs, in CSS pixels.
+  var smallestTarget = 0;
+  var fingerWidth = 24;
 
   function fit() {
     var s = Math.min(window.innerWidth / screenWidth, window.innerHeight / screenHeight);
     if (!(s > 0)) s = 1;
+    // Turned sideways, an upright phone gives the screen more room; until it is,
+    // a picture asks for it.
+    var sideways = Math.min(window.innerHeight / screenWidth, window.innerWidth / screenHeight);
+    var turn = document.getElementById('turn');
+    if (turn) turn.hidden = !(smallestTarget * s < fingerWidth && sideways > s);
     scale = s;
     var left = Math.max(0, (window.innerWidth - screenWidth * s) / 2);
     var top = Math.max(0, (window.innerHeight - screenHeight * s) / 2);
@@ -42,11 +55,22 @@ var countupPage = (function () {
   window.addEventListener('resize', fit);
   fit();
 
+  page.setScreen = function (width, height, smallest) {
+    smallestTarget = smallest;
+    screenWidth = page.screenWidth = width;
+    screenHeight = page.screenHeight = height;
+    screen.style.width = width + 'px';
+    screen.style.height = height + 'px';
+    fit();
+  };
+
   function push(ev) {
     if (ended) return;
     var last = queue[queue.length - 1];
     // Only the latest position matters while the program is busy.
-    if (ev.kind === 3 && last && last.kind === 3 && last.window === ev.window) queue.pop();
+    if (ev.kind === EVENT.MouseMove && last && last.kind === EVENT.MouseMove && last.window === ev.window) {
+      queue.pop();
+    }
     queue.push(ev);
     if (waiter) {
       var wake = waiter;
@@ -136,7 +160,7 @@ var countupPage = (function () {
       close.setAttribute('aria-label', 'Close');
       close.textContent = '\u00d7';
       close.addEventListener('click', function () {
-        if (!dialogOpen) push({ kind: 5, window: id });
+        if (!dialogOpen) push({ kind: EVENT.CloseRequest, window: id });
       });
       bar.appendChild(w.titleText);
       bar.appendChild(close);
@@ -162,13 +186,13 @@ var countupPage = (function () {
       raise(w);
       // The release belongs to the window that got the press, wherever it lands.
       canvas.setPointerCapture(e.pointerId);
-      push(pointerEvent(1, w, e));
+      push(pointerEvent(EVENT.MouseDown, w, e));
     });
     canvas.addEventListener('pointerup', function (e) {
-      if (!dialogOpen) push(pointerEvent(2, w, e));
+      if (!dialogOpen) push(pointerEvent(EVENT.MouseUp, w, e));
     });
     canvas.addEventListener('pointermove', function (e) {
-      if (!dialogOpen) push(pointerEvent(3, w, e));
+      if (!dialogOpen) push(pointerEvent(EVENT.MouseMove, w, e));
     });
     canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
     screen.appendChild(element);
@@ -210,7 +234,10 @@ var countupPage = (function () {
     var w = windows.get(id);
     if (!w) return;
     w.context.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), left, top);
-    if (page.firstFrameMs === null) page.firstFrameMs = performance.now();
+    if (page.firstFrameMs === null) {
+      page.firstFrameMs = performance.now();
+      firstFrameShown();
+    }
   };
 
   page.setIcon = function (rgba, width, height) {
@@ -243,21 +270,25 @@ var countupPage = (function () {
     });
   };
 
+  // An event's fields by their names in countupProtocol.field.
+  var eventField = {
+    Kind: 'kind', Window: 'window', X: 'x', Y: 'y', Button: 'button', Special: 'special', Text: 'text',
+    Alt: 'alt', ScreenX: 'screenX', ScreenY: 'screenY', TimeMs: 'time'
+  };
   page.takeEvent = function (fields) {
     var ev = queue.shift();
     if (!ev) return 0;
-    var values = [ev.kind, ev.window || 0, ev.x || 0, ev.y || 0, ev.button || 0, ev.special || 0,
-                  ev.text || 0, ev.alt || 0, ev.screenX || 0, ev.screenY || 0, ev.time || 0];
-    for (var i = 0; i < values.length; i++) HEAP32[(fields >> 2) + i] = values[i];
+    countupProtocol.field.forEach(function (name, i) { HEAP32[(fields >> 2) + i] = ev[eventField[name]] || 0; });
     return 1;
   };
 
   // Key strokes as the program's layer knows them: the special keys by kind,
   // everything else by the character it types.
   var specialKeys = {
-    Tab: 1, Enter: 2, Escape: 3, Backspace: 4,
-    ArrowLeft: 5, ArrowRight: 5, ArrowUp: 5, ArrowDown: 5,
-    Shift: 7, Control: 7, Alt: 7, AltGraph: 7, Meta: 7, OS: 7, CapsLock: 7, NumLock: 7, ScrollLock: 7
+    Tab: KEY.Tab, Enter: KEY.Enter, Escape: KEY.Escape, Backspace: KEY.Backspace,
+    ArrowLeft: KEY.Arrow, ArrowRight: KEY.Arrow, ArrowUp: KEY.Arrow, ArrowDown: KEY.Arrow,
+    Shift: KEY.Modifier, Control: KEY.Modifier, Alt: KEY.Modifier, AltGraph: KEY.Modifier, Meta: KEY.Modifier,
+    OS: KEY.Modifier, CapsLock: KEY.Modifier, NumLock: KEY.Modifier, ScrollLock: KEY.Modifier
   };
   document.addEventListener('keydown', function (e) {
     if (dialogOpen || ended || e.isComposing) return;
@@ -266,22 +297,22 @@ var countupPage = (function () {
     if (special === undefined) {
       var chars = Array.from(e.key);
       if (/^F\d+$/.test(e.key)) {
-        special = 6;
+        special = KEY.Function;
       } else if (chars.length === 1 && !(e.ctrlKey && !e.altKey)) {
-        special = 0;
+        special = KEY.None;
         text = e.key.codePointAt(0);
       } else if (chars.length === 1 && /^[a-z]$/i.test(e.key)) {
         // Ctrl with a letter types its control character, as on the desktop.
-        special = 0;
+        special = KEY.None;
         text = e.key.toUpperCase().charCodeAt(0) - 64;
       } else {
-        special = 8;  // Home, Ctrl with a letter and the like: strokes that type nothing
+        special = KEY.Other;  // Home, Ctrl with a letter and the like: strokes that type nothing
       }
     }
     // Keys the program takes should not also scroll the page or move the focus;
     // the browser's own shortcuts stay the browser's.
-    if (!e.ctrlKey && !e.metaKey && special !== 6 && special !== 7) e.preventDefault();
-    push({ kind: 4, special: special, text: text, alt: e.altKey || e.metaKey ? 1 : 0 });
+    if (!e.ctrlKey && !e.metaKey && special !== KEY.Function && special !== KEY.Modifier) e.preventDefault();
+    push({ kind: EVENT.Key, special: special, text: text, alt: e.altKey || e.metaKey ? 1 : 0 });
   });
 
   var dialog = document.getElementById('message');
@@ -346,6 +377,83 @@ var countupPage = (function () {
     source = null;
   };
 
+  // What the program fetches after its first frame: asked for before it, started
+  // once the frame is on the screen. The page's loader, where it has one, counts
+  // their bytes on its bar.
+  var later = [];
+  var frameShown = false;
+  var loading = window.countupLoading || null;
+  var sizes = (window.countupFiles && countupFiles.later) || {};
+
+  function fetchIntoFiles(file) {
+    var got = loading ? loading.fetch(file.address) : fetch(file.address).then(function (response) {
+      if (!response.ok) throw new Error(file.address + ': ' + response.status);
+      return response;
+    });
+    return got
+      .then(function (response) { return response.arrayBuffer(); })
+      .then(function (bytes) {
+        var folder = file.path.substring(0, file.path.lastIndexOf('/'));
+        if (folder) FS.mkdirTree(folder);
+        FS.writeFile(file.path, new Uint8Array(bytes));
+        return null;
+      })
+      .catch(function () { return file.address; });
+  }
+
+  // Starts every file not under way; one that failed before is tried again.
+  function startLater() {
+    if (!frameShown) return;
+    var starting = later.filter(function (file) { return !file.promise || file.failed; });
+    if (starting.length === 0) return;
+    if (loading) {
+      loading.begin(starting.reduce(function (sum, file) { return sum + (sizes[file.address] || 0); }, 0));
+    }
+    starting.forEach(function (file) {
+      file.failed = false;
+      file.done = false;
+      file.promise = fetchIntoFiles(file).then(function (failure) {
+        file.failed = failure !== null;
+        file.done = true;
+        return failure;
+      });
+    });
+  }
+
+  function firstFrameShown() {
+    // After the browser has painted the frame, not merely been handed it.
+    requestAnimationFrame(function () {
+      setTimeout(function () {
+        frameShown = true;
+        startLater();
+      }, 0);
+    });
+  }
+
+  page.fetchAfterFirstFrame = function (address, path) {
+    later.push({ address: address, path: path, promise: null, failed: false, done: false });
+    startLater();
+  };
+
+  // Resolves, once every file asked for is in or failed, with the addresses that
+  // failed. A child who is quicker than the network sees the bar meanwhile.
+  page.fetchedFiles = function () {
+    frameShown = true;
+    startLater();
+    var all = Promise.all(later.map(function (file) { return file.promise; }));
+    var note = document.getElementById('loading');
+    var waiting = later.some(function (file) { return !file.done; });
+    if (waiting && !ended) {
+      note.classList.add('waiting');
+      note.hidden = false;
+    }
+    return all.then(function (failures) {
+      note.classList.remove('waiting');
+      if (!note.classList.contains('failed')) note.hidden = true;
+      return failures.filter(function (address) { return address !== null; });
+    });
+  };
+
   page.ended = function (message) {
     ended = true;
     queue = [];
@@ -361,20 +469,6 @@ var countupPage = (function () {
   return page;
 })();
 
-Module.preRun = (Module.preRun || []).concat([function () {
-  addRunDependency('countup-sounds');
-  FS.mkdir('/sound');
-  var loads = countupPage.soundFiles.map(function (name) {
-    return fetch('sound/' + name)
-      .then(function (response) { return response.ok ? response.arrayBuffer() : null; })
-      .catch(function () { return null; })
-      .then(function (bytes) {
-        // A file that is not there is the program's to report, at the cue.
-        if (bytes) FS.writeFile('/sound/' + name, new Uint8Array(bytes));
-      });
-  });
-  Promise.all(loads).then(function () { removeRunDependency('countup-sounds'); });
-}]);
 
 Module.onAbort = function () {
   countupPage.ended('It stopped because of an error. Reload the page to play again.');

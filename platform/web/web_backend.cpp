@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/click_counter.h"
@@ -41,17 +43,67 @@ EM_JS(void, countup_start_sound, (const std::int16_t* samples, int frames, int c
   countupPage.startSound(HEAP16.subarray(samples >> 1, (samples >> 1) + frames * channels), frames, channels, rate);
 });
 EM_JS(void, countup_stop_sound, (), { countupPage.stopSound(); });
+EM_JS(void, countup_set_screen, (int width, int height, int smallest_target), {
+  countupPage.setScreen(width, height, smallest_target);
+});
+EM_JS(void, countup_fetch_after_first_frame, (const char* address, const char* path), {
+  countupPage.fetchAfterFirstFrame(UTF8ToString(address), UTF8ToString(path));
+});
+// Waits for the fetches; their failed addresses, one a line, are then copied
+// out by countup_failed_fetches, in a buffer of the size returned here.
+EM_ASYNC_JS(int, countup_wait_for_fetches, (), {
+  countupPage.failedFetches = (await countupPage.fetchedFiles()).join("\n");
+  return lengthBytesUTF8(countupPage.failedFetches) + 1;
+});
+EM_JS(void, countup_failed_fetches, (char* out, int size), {
+  stringToUTF8(countupPage.failedFetches, out, size);
+});
 // clang-format on
 
 namespace platform {
 
 namespace {
 
-// The fields of one input event as page.js hands them over.
-enum Field { kKind, kWindow, kX, kY, kButton, kSpecial, kText, kAlt, kScreenX, kScreenY, kTimeMs, kFieldCount };
+// The fields of one input event, in the order page.js writes them.
+enum Field {
+#define PAGE_FIELD(name) k##name,
+#define PAGE_EVENT(name, value)
+#define PAGE_KEY(name, value)
+#include "platform/web/page_protocol.def"
+#undef PAGE_FIELD
+#undef PAGE_EVENT
+#undef PAGE_KEY
+    kFieldCount
+};
+
+enum PageEvent {
+#define PAGE_FIELD(name)
+#define PAGE_EVENT(name, value) k##name##Event = value,
+#define PAGE_KEY(name, value)
+#include "platform/web/page_protocol.def"
+#undef PAGE_FIELD
+#undef PAGE_EVENT
+#undef PAGE_KEY
+};
+
+// The page sends a key's kind by the layer's own number for it.
+#define PAGE_FIELD(name)
+#define PAGE_EVENT(name, value)
+#define PAGE_KEY(name, value)                                  \
+    static_assert(static_cast<int>(SpecialKey::name) == value, \
+                  "page_protocol.def numbers SpecialKey::" #name " as the layer does not");
+#include "platform/web/page_protocol.def"
+#undef PAGE_FIELD
+#undef PAGE_EVENT
+#undef PAGE_KEY
+static_assert(static_cast<int>(SpecialKey::Other) == 8, "a key kind the page cannot send");
 
 class WebBackend final : public Backend {
 public:
+    explicit WebBackend(const WebPage& page) : program_path_(page.program_path) {
+        countup_set_screen(page.screen.width, page.screen.height, page.smallest_target);
+    }
+
     WindowHandle CreateWindow(const WindowOptions& options) override {
         return countup_create_window(options.title.c_str(), options.client.width, options.client.height,
                                      options.framed ? 1 : 0, options.outer_size ? 1 : 0, options.taskbar ? 1 : 0);
@@ -76,9 +128,7 @@ public:
     void Sleep(int ms) override { emscripten_sleep(static_cast<unsigned>(std::max(ms, 0))); }
 
     void ShowMessage(WindowHandle parent, const std::string& title, const std::string& text) override;
-    // The program's folder is the root of the page's file system, where the
-    // page puts the sound folder it fetched beside itself.
-    std::string ProgramPath() override { return "/countup"; }
+    std::string ProgramPath() override { return program_path_; }
 
     void PrepareSound() override {
         if (countup_prepare_sound() == 0) throw Error("this browser has no sound output");
@@ -91,6 +141,7 @@ private:
     const std::uint8_t* Rgba(const Bitmap& pixels, const Rect& area, bool keyed);
     bool Translate(const int (&f)[kFieldCount], Event& out);
 
+    std::string program_path_;
     std::vector<std::uint8_t> scratch_;
     ClickCounter click_counter_;
 };
@@ -130,23 +181,23 @@ bool WebBackend::Translate(const int (&f)[kFieldCount], Event& out) {
     out.pos = Point{f[kX], f[kY]};
     out.button = f[kButton] == 1 ? MouseButton::Middle : f[kButton] == 2 ? MouseButton::Right : MouseButton::Left;
     switch (f[kKind]) {
-        case 1:
+        case kMouseDownEvent:
             out.kind = Event::Kind::MouseDown;
             // Counted from the times the browser stamped on the presses, so
             // presses made while the program was busy keep their true spacing.
             out.clicks = click_counter_.Count(
                 Press{out.window, out.button, Point{f[kScreenX], f[kScreenY]}, static_cast<std::uint32_t>(f[kTimeMs])});
             return true;
-        case 2: out.kind = Event::Kind::MouseUp; return true;
-        case 3: out.kind = Event::Kind::MouseMove; return true;
-        case 4:
+        case kMouseUpEvent: out.kind = Event::Kind::MouseUp; return true;
+        case kMouseMoveEvent: out.kind = Event::Kind::MouseMove; return true;
+        case kKeyEvent:
             out.kind = Event::Kind::Key;
             out.key.special = static_cast<SpecialKey>(f[kSpecial]);
             out.key.text = static_cast<char32_t>(f[kText]);
             out.key.alt = f[kAlt] != 0;
             return true;
-        case 5: out.kind = Event::Kind::CloseRequest; return true;
-        case 6: out.kind = Event::Kind::Expose; return true;
+        case kCloseRequestEvent: out.kind = Event::Kind::CloseRequest; return true;
+        case kExposeEvent: out.kind = Event::Kind::Expose; return true;
         default: return false;
     }
 }
@@ -179,6 +230,24 @@ void WebBackend::StartSound(const SoundClip& clip) {
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeWebBackend() { return std::make_unique<WebBackend>(); }
+std::unique_ptr<Backend> MakeWebBackend(const WebPage& page) { return std::make_unique<WebBackend>(page); }
+
+void FetchAfterFirstFrame(const std::vector<PageFile>& files) {
+    for (const PageFile& file : files) countup_fetch_after_first_frame(file.address.c_str(), file.path.c_str());
+}
+
+std::vector<std::string> WaitForFetchedFiles() {
+    std::string joined(static_cast<std::size_t>(countup_wait_for_fetches()), '\0');
+    countup_failed_fetches(joined.data(), static_cast<int>(joined.size()));
+    joined.resize(joined.find('\0'));
+    std::vector<std::string> failed;
+    std::string_view rest(joined);
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        failed.emplace_back(rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return failed;
+}
 
 }  // namespace platform

@@ -6,9 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "app/countup.h"
 #include "assets/Unitimage.h"
 #include "assets/Unitpicture.h"
+#include "assets/exercise_library.h"
 #include "assets/library_file.h"
+#include "exercise/Unitplus.h"
+#include "exercise/layout.h"
 #include "menu/mainUnit.h"
 #include "menu/menu_layout.h"
 #include "platform/error.h"
@@ -128,6 +132,44 @@ TEST_F(PictureLibraryTest, TheMenuCaptionsDecodeOnceAndItsBackgroundIsNeverHeldT
         EXPECT_EQ(p->DecodeCount(), 1);
     }
     EXPECT_EQ(FormImage->Imgmain.DecodeCount(), background_decodes + 10);
+}
+
+// A page starts with the menu's pictures and has the others from a source that
+// can fail, as a fetch over a network can: Play then says why and stays on the
+// menu, and the next Play asks the source again.
+TEST_F(PictureLibraryTest, MenuFirstPlayLoadsTheRestAndAFailedSourceIsAskedAgain) {
+    struct SourceReset {
+        ~SourceReset() { SetExercisePictureSource(nullptr); }
+    } reset;
+    int asked = 0;
+    bool reachable = false;
+    SetExercisePictureSource([&]() -> std::span<const platform::EmbeddedFile> {
+        ++asked;
+        if (!reachable) throw platform::Error("the exercise's pictures could not be loaded");
+        return LibraryFiles();
+    });
+    RestartProgram(countup_test::StartOptions{.create_windows = CreateMenuFirst});
+    EXPECT_EQ(asked, 0) << "the menu waited for the exercise's pictures";
+    EXPECT_FALSE(FormImage->HasExercise());
+    EXPECT_EQ(FormPicture->Count(), 0);
+
+    Click(Form1, Middle(menu_layout::kPlay));
+    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(backend.Messages().size(), 1u);
+    EXPECT_EQ(backend.Messages()[0].text, "the exercise's pictures could not be loaded");
+    EXPECT_FALSE(OnScreen(FormPlus));
+
+    reachable = true;
+    Click(Form1, Middle(menu_layout::kPlay));
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(OnScreen(FormPlus));
+    EXPECT_EQ(FormImage->Img_zapl.Name(), "Img_zapl");
+    EXPECT_EQ(FormPicture->Count(), kRewardCount);
+
+    // Loaded once: later Plays do not ask again.
+    Click(FormPlus, Middle(layout::kClose));
+    Click(Form1, Middle(menu_layout::kPlay));
+    EXPECT_EQ(asked, 2);
 }
 
 // --- finding a picture among built-in files ---

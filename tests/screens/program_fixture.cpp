@@ -16,12 +16,12 @@ std::string ColourText(platform::Color c) {
 
 }  // namespace
 
-void ProgramTest::StartProgram() {
+void ProgramTest::StartProgram(void (*create_windows)(platform::Application&)) {
     // A process starts with these; one test binary starts the program many times.
     Mode = 0;
     ResetExerciseState();
     app = std::make_unique<platform::Application>(backend);
-    CreateWindows(*app);
+    (create_windows ? create_windows : CreateWindows)(*app);
     app->ShowMainForm();
     Settle();
 }
@@ -34,7 +34,7 @@ void ProgramTest::RestartProgram(const StartOptions& options) {
     clicks_ = platform::ClickCounter();
     backend.SetScreenSize(options.screen);
     backend.SetProgramPath(options.program_path);
-    StartProgram();
+    StartProgram(options.create_windows);
 }
 
 void ProgramTest::Click(const platform::Form* form, platform::Point at) { Clicks(form, at, 1); }

@@ -27,6 +27,8 @@ inline constexpr platform::Size kTestScreen{1280, 1024};
 struct StartOptions {
     platform::Size screen = kTestScreen;
     std::string program_path = "/usr/lib/countup/countup";
+    // How start-up makes the windows: CreateWindows, or CreateMenuFirst as a page does.
+    void (*create_windows)(platform::Application&) = nullptr;
 };
 
 class ProgramTest : public ::testing::Test {
@@ -37,7 +39,7 @@ protected:
     // On `backend` as the test has set it up: puts every module-level value back
     // to its start value, makes the windows, shows the main window and runs until
     // its first paint has reached the screen.
-    void StartProgram();
+    void StartProgram(void (*create_windows)(platform::Application&) = nullptr);
     // Destroys the windows, the last created first, as the end of the program does.
     void EndProgram();
     // Ends the program and starts it again on a fresh backend set up by `options`.

@@ -126,7 +126,7 @@ async function open(url = server.url, viewport = { width: 1024, height: 768 }) {
   await page.setViewport(viewport);
   await page.evaluateOnNewDocument(recordCues);
   await page.goto(url);
-  await page.waitForFunction(() => countupPage.firstFrameMs !== null, { timeout: 20000 });
+  await page.waitForFunction(() => window.countupPage && countupPage.firstFrameMs !== null, { timeout: 20000 });
   await shows(page, MENU);
   const p = { page, context, errors };
   return p;
@@ -326,6 +326,131 @@ describe('the page', () => {
     await context.close();
   });
 
+  test('taps made during a cue count afterwards, in order; Enter and Escape go on, Tab does not', async () => {
+    const { page, context, errors } = await open(server.url, { width: 1024, height: 768, hasTouch: true });
+    await play(page);
+    for (const key of ['Enter', 'Escape']) {
+      const [a, b] = await readProblem(page);
+      const before = (await cues(page)).length;
+      // The three answers tapped in a row: every tap after the first lands while
+      // a cue holds the exercise. Far enough apart to be no double tap.
+      for (const d of [a, b, a + b]) {
+        const p = await pagePoint(page, EXERCISE, ...digitAt(d));
+        await page.touchscreen.tap(p.x, p.y);
+        await sleep(900);
+      }
+      const heard = await waitForCues(page, before + 3, 8000);
+      assert.deepEqual(heard.slice(before).map(cueFile), ['0.wav', '0.wav', '0.wav'], `${a} + ${b}`);
+      await sleep(1300);
+      const reward = await rewardShown(page);
+      assert.ok(reward > 0, `the reward stands after ${a} + ${b} = ${a + b} tapped during the cues`);
+      await page.keyboard.press('Tab');
+      await sleep(500);
+      assert.equal(await rewardShown(page), reward, 'Tab moved on from the reward');
+      await page.keyboard.press(key);
+      await sleep(500);
+      assert.equal(await rewardShown(page), 0, `${key} does not bring the next problem`);
+    }
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('a page frozen in the background during a cue comes back to the same exercise', async () => {
+    const { page, context, errors } = await open();
+    await play(page);
+    const [a, b] = await readProblem(page);
+    await click(page, EXERCISE, digitAt(a));
+    const cdp = await page.createCDPSession();
+    // What a browser does to a hidden tab to save power: no timers, no frames.
+    await cdp.send('Page.setWebLifecycleState', { state: 'frozen' });
+    await sleep(2500);
+    await cdp.send('Page.setWebLifecycleState', { state: 'active' });
+    await sleep(1200);
+    assert.deepEqual(await readProblem(page), [a, b], 'another problem came back');
+    await click(page, EXERCISE, digitAt(b));
+    await click(page, EXERCISE, digitAt(a + b));
+    const heard = await waitForCues(page, 3);
+    assert.deepEqual(heard.map(cueFile), ['0.wav', '0.wav', '0.wav']);
+    await sleep(1300);
+    assert.ok(await rewardShown(page) > 0, 'no reward after the frozen cue');
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('a child quicker than the network: Play waits with the loading bar, then the exercise comes', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(String(e)));
+    await page.setViewport({ width: 1024, height: 768 });
+    const cdp = await page.createCDPSession();
+    await cdp.send('Network.enable');
+    // Slow enough that the exercise's pictures take seconds after the menu is up.
+    await cdp.send('Network.emulateNetworkConditions',
+                   { offline: false, latency: 100, downloadThroughput: 150 * 1024, uploadThroughput: 100 * 1024 });
+    await page.goto(server.url);
+    await page.waitForFunction(() => window.countupPage && countupPage.firstFrameMs !== null, { timeout: 60000 });
+    const bar = () => page.evaluate(() => {
+      const note = document.getElementById('loading');
+      return { shown: !note.hidden && note.classList.contains('waiting'),
+               percent: Number(note.querySelector('.bar').getAttribute('aria-valuenow')) };
+    });
+    await click(page, MENU, middle(L.play));
+    const waiting = await bar();
+    assert.ok(waiting.shown, 'Play shows nothing while it waits');
+    await page.screenshot({ path: path.join(shots, 'desktop-play-waits.png') });
+    await page.waitForFunction(() => Number(document.querySelector('#loading .bar').getAttribute('aria-valuenow')) > 0,
+                               { timeout: 20000 });
+    await shows(page, EXERCISE);
+    assert.equal((await bar()).shown, false, 'the bar stays over the exercise');
+    assert.equal((await bar()).percent, 100, 'the bar did not reach its end');
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('a file that cannot be fetched ends in a sentence on the page, never in an endless "Loading"', async () => {
+    const cases = [
+      { remove: 'countup.js', words: /could not be loaded/ },
+      { remove: 'countup.wasm', words: /could not be loaded/ },
+      { remove: 'pictures/Img_zapl.jpg', words: /pictures\/Img_zapl\.jpg.*press Play again/s, atPlay: true },
+    ];
+    for (const c of cases) {
+      const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'countup-web-'));
+      fs.cpSync(webDir, copy, { recursive: true });
+      fs.rmSync(path.join(copy, c.remove));
+      const local = await serve(copy);
+      const context = await browser.createBrowserContext();
+      try {
+        const page = await context.newPage();
+        await page.goto(local.url);
+        if (c.atPlay) {
+          await page.waitForFunction(() => window.countupPage && countupPage.firstFrameMs !== null, { timeout: 20000 });
+          await click(page, MENU, middle(L.play));
+          await page.waitForFunction(() => document.getElementById('message').open, { timeout: 10000 });
+          assert.match(await dialogText(page), c.words, c.remove);
+          await page.click('#message button');
+          await sleep(300);
+          assert.ok(await page.evaluate((id) => { const w = document.querySelector(id); return !w || w.hidden; }, EXERCISE),
+                    'the exercise came without its pictures');
+          // The file is back: the next Play fetches it again and the exercise comes.
+          fs.cpSync(path.join(webDir, c.remove), path.join(copy, c.remove));
+          await click(page, MENU, middle(L.play));
+          await shows(page, EXERCISE);
+        } else {
+          await page.waitForFunction(() => document.getElementById('loading').classList.contains('failed'),
+                                     { timeout: 20000 });
+          const text = await page.$eval('#loading', (n) => (n.hidden ? '' : n.textContent));
+          assert.match(text, c.words, c.remove);
+        }
+        if (c.remove === 'countup.js') await page.screenshot({ path: path.join(shots, 'desktop-no-code.png') });
+      } finally {
+        await context.close();
+        local.stop();
+        fs.rmSync(copy, { recursive: true, force: true });
+      }
+    }
+  });
+
   test('a missing sound file gives its message once per cue and the exercise goes on', async () => {
     const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'countup-web-'));
     fs.cpSync(webDir, copy, { recursive: true });
@@ -355,15 +480,33 @@ describe('the page', () => {
     }
   });
 
-  test('on a phone-sized touch screen the screen fits and a tap acts as a click', async () => {
-    const { page, context, errors } = await open(server.url,
-      { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-    const box = await page.evaluate(() => {
-      const r = document.querySelector('.window[data-main] canvas').getBoundingClientRect();
-      return { left: r.left, right: r.right, top: r.top, bottom: r.bottom };
-    });
-    assert.ok(box.left >= 0 && box.right <= 390.5 && box.top >= 0 && box.bottom <= 844.5, JSON.stringify(box));
-    assert.ok(Math.abs((box.right - box.left) / (box.bottom - box.top) - 4 / 3) < 0.01, 'the aspect is kept');
+  test('a phone held upright is asked to turn; turned, and on a tablet either way, the screen fits and a tap acts as a click', async () => {
+    const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+    const { page, context, errors } = await open(server.url, phone);
+    const turnShown = () => page.evaluate(() => !document.getElementById('turn').hidden);
+    assert.ok(await turnShown(), 'an upright phone, where a digit would be 16 px wide, is not asked to turn');
+    await page.screenshot({ path: path.join(shots, 'phone-upright.png') });
+
+    const fits = async (width, height) => {
+      const box = await page.evaluate(() => {
+        const r = document.querySelector('.window[data-main] canvas').getBoundingClientRect();
+        return { left: r.left, right: r.right, top: r.top, bottom: r.bottom };
+      });
+      assert.ok(box.left >= 0 && box.right <= width + 0.5 && box.top >= 0 && box.bottom <= height + 0.5,
+                `${width} × ${height}: ${JSON.stringify(box)}`);
+      assert.ok(Math.abs((box.right - box.left) / (box.bottom - box.top) - 4 / 3) < 0.01, 'the aspect is kept');
+      const scroll = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]);
+      assert.deepEqual(scroll, [width, height], 'the page scrolls');
+    };
+    for (const size of [{ width: 844, height: 390 }, { width: 768, height: 1024 }, { width: 1024, height: 768 }]) {
+      await page.setViewport({ ...phone, ...size, deviceScaleFactor: 2 });
+      await sleep(300);
+      assert.equal(await turnShown(), false, `${size.width} × ${size.height} is asked to turn`);
+      await fits(size.width, size.height);
+    }
+
+    await page.setViewport({ ...phone, width: 844, height: 390 });
+    await sleep(300);
     await page.screenshot({ path: path.join(shots, 'phone-menu.png') });
     await play(page, tap);
     const [a] = await readProblem(page);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -79,8 +80,7 @@ protected:
             int changed = 0;
             for (int y = y0; y < y1; ++y)
                 for (int x = x0 + 8; x < x0 + 42; ++x)
-                    if (Difference(shot.At(menu_at_.x + x, menu_at_.y + y), panels_.Pixel(x - 40, y - 40)) > 40)
-                        ++changed;
+                    if (Difference(SeenAt(shot, Point{x, y}), panels_.Pixel(x - 40, y - 40)) > 40) ++changed;
             return changed > 60;
         };
         // Two rows reach above the single row's top.
@@ -113,12 +113,15 @@ protected:
             << picture << " did not show during its cue";
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
         bool flat = false;
+        // Scaled, the ground's colour at the patch's corner is mixed a little with its neighbours'.
+        const int tolerance = View().scale.IsOne() ? 0 : 6;
         while (!flat && std::chrono::steady_clock::now() < until) {
             const Shot shot = ScreenShot();
-            const platform::Color ground = shot.At(menu_at_.x + 199, menu_at_.y + 369);
+            const platform::Color ground = SeenAt(shot, Point{199, 369});
             flat = true;
             for (int y = 370; y < 497 && flat; y += 3)
-                for (int x = 200; x < 296 && flat; x += 3) flat = shot.At(menu_at_.x + x, menu_at_.y + y) == ground;
+                for (int x = 200; x < 296 && flat; x += 3)
+                    flat = Difference(SeenAt(shot, Point{x, y}), ground) <= tolerance;
         }
         EXPECT_TRUE(flat) << picture << " was not wiped";
     }
@@ -153,8 +156,14 @@ protected:
         const Shot shot = ScreenShot();
         Bitmap out(layout::kScreenWidth, layout::kScreenHeight);
         for (int y = 0; y < out.Height(); ++y)
-            for (int x = 0; x < out.Width(); ++x) out.SetPixel(x, y, shot.At(menu_at_.x + x, menu_at_.y + y));
+            for (int x = 0; x < out.Width(); ++x) out.SetPixel(x, y, SeenAt(shot, Point{x, y}));
         return out;
+    }
+
+    // The exercise with a problem whose fields are still empty.
+    Bitmap EmptyFields() const {
+        return Over(Over(Over(background_, "Img_foncf1", layout::kFirstFieldAt), "Img_foncf2", layout::kSecondFieldAt),
+                    "Img_fonres", layout::kSumFieldAt);
     }
 
     // From the menu's Play to the first reward and on to the next problem, as a
@@ -203,12 +212,7 @@ protected:
 
         ASSERT_TRUE(Xdo("key space"));
         EXPECT_EQ(Shows(background_, layout::kStrip), "") << "the reward stayed";
-        EXPECT_EQ(Shows(Over(Over(Over(background_, "Img_foncf1", layout::kFirstFieldAt), "Img_foncf2",
-                                  layout::kSecondFieldAt),
-                             "Img_fonres", layout::kSumFieldAt),
-                        kFields),
-                  "")
-            << "the fields were not emptied";
+        EXPECT_EQ(Shows(EmptyFields(), kFields), "") << "the fields were not emptied";
         ReadProblem();
         EXPECT_GE(a_, 1);
         EXPECT_GE(b_, 1);
@@ -243,6 +247,37 @@ TEST_F(ExerciseProgramTest, PlayCoversTheMenuArrowsChangeTheBadgeCloseGoesBack) 
 TEST_F(ExerciseProgramTest, AChildSolvesAProblemGetsARewardAndGoesOnWithAKey) {
     StartWithSound();
     ASSERT_NO_FATAL_FAILURE(SolveAProblemUpToItsReward());
+}
+
+// F11 on the exercise: the same problem fills the screen, the digits answer at
+// their new places, F11 is no key to the exercise, and the window comes back.
+TEST_F(ExerciseProgramTest, F11OnTheExerciseKeepsTheProblemAndTheDigitsAnswer) {
+    StartWithSound();
+    Play();
+    ReadProblem();
+    const int a = a_;
+    const int b = b_;
+    bool full = std::getenv("COUNTUP_TEST_FULLSCREEN") != nullptr;
+    const auto f11 = [&] {
+        ASSERT_TRUE(Xdo("key F11"));
+        full = !full;
+        if (full)
+            ExpectFullScreen();
+        else
+            ExpectWindowed();
+    };
+    f11();
+    EXPECT_EQ(Shows(background_, kKeypad), "");
+    EXPECT_EQ(Shows(EmptyFields(), kFields), "") << "F11 typed something into the fields";
+    ReadProblem();
+    EXPECT_EQ(a_, a) << "the problem changed";
+    EXPECT_EQ(b_, b) << "the problem changed";
+    Digit(0);
+    ExpectFeedback("Img_neprav");
+    f11();
+    EXPECT_EQ(Shows(background_, kKeypad), "");
+    ClickAt(MiddleOf(layout::kClose));
+    EXPECT_EQ(MenuShows(ExpectedMenu(1)), "");
 }
 
 TEST_F(ExerciseProgramTest, WithoutItsSoundFolderEachCueSaysSoOnceAndTheExerciseGoesOn) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <thread>
 
 #include "menu/menu_layout.h"
@@ -32,6 +33,35 @@ TEST_F(MenuProgramTest, MenuIsCentredAndPixelExact) {
     EXPECT_EQ(g->place, menu_at_);
     EXPECT_EQ(g->size, (Size{800, 600}));
     EXPECT_EQ(MenuShows(ExpectedMenu(1)), "");
+}
+
+// At the desktop's scale, or filling the screen when started so: as large as
+// that asks, centred, and every pixel the program's own scaling of the menu.
+TEST_F(MenuProgramTest, TheMenuIsAsLargeAsTheDesktopAsksAndCentred) {
+    EXPECT_EQ(WindowFollowsView(menu_id_), "");
+    EXPECT_EQ(MenuShows(ExpectedMenu(1)), "");
+}
+
+// F11 fills the screen and brings the window back, on the menu and on the
+// screens that follow, and types nothing.
+TEST_F(MenuProgramTest, F11SwitchesBetweenTheWindowAndTheWholeScreen) {
+    ASSERT_EQ(MenuShows(ExpectedMenu(1)), "");
+    bool full = std::getenv("COUNTUP_TEST_FULLSCREEN") != nullptr;
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(Xdo("key F11"));
+        full = !full;
+        if (full)
+            ExpectFullScreen();
+        else
+            ExpectWindowed();
+        EXPECT_EQ(WindowFollowsView(menu_id_), "") << (full ? "full screen" : "back in the window");
+        EXPECT_EQ(MenuShows(ExpectedMenu(1)), "") << (full ? "full screen" : "back in the window");
+        // A click at the place the child now sees the minus button.
+        ClickMenu(MiddleOf(menu_layout::kMinus));
+        EXPECT_EQ(MenuShows(ExpectedMenu(2)), "");
+        ClickMenu(MiddleOf(menu_layout::kPlus));
+        EXPECT_EQ(MenuShows(ExpectedMenu(1)), "");
+    }
 }
 
 TEST_F(MenuProgramTest, ClicksOnTheOperationsSwapTheMarksAndCaption) {

@@ -15,6 +15,7 @@
 #include "assets/library_file.h"
 #include "menu/menu_layout.h"
 #include "platform/backend.h"
+#include "platform/scaled_view.h"
 #include "platform/text.h"
 
 extern char** environ;
@@ -70,6 +71,36 @@ std::string FirstMismatch(const Shot& shot, Point origin, const platform::Bitmap
     return {};
 }
 
+std::string FirstScaledMismatch(const Shot& shot, const platform::Presentation& view, const platform::Bitmap& expected,
+                                std::optional<Rect> area) {
+    // The program's own scaling of the expected screen, placed where the
+    // window shows it; near the edges of `area` the filter also reads what lies
+    // outside it, which the expectation need not describe, so those are left out.
+    platform::Presentation own = view;
+    own.offset = Point{};
+    own.window = Size{view.Picture().Width(), view.Picture().Height()};
+    platform::ScaledView scaled;
+    scaled.Reset(own);
+    scaled.Update(expected, expected.Bounds());
+    const Rect whole = area.value_or(expected.Bounds()).Intersect(expected.Bounds());
+    const Rect inner = area ? Rect{whole.left + 2, whole.top + 2, whole.right - 2, whole.bottom - 2} : whole;
+    const Rect part = own.ToPhysical(inner);
+    const Rect picture = view.Picture();
+    for (int y = part.top; y < part.bottom; ++y)
+        for (int x = part.left; x < part.right; ++x) {
+            const platform::Color seen = shot.At(picture.left + x, picture.top + y);
+            const platform::Color want = scaled.Pixels().Pixel(x, y);
+            if (seen != want) {
+                std::ostringstream out;
+                out << "scaled pixel (" << x << ", " << y << ") of the picture at (" << picture.left << ", "
+                    << picture.top << ") shows " << int(seen.r) << "," << int(seen.g) << "," << int(seen.b)
+                    << ", expected " << int(want.r) << "," << int(want.g) << "," << int(want.b);
+                return out.str();
+            }
+        }
+    return {};
+}
+
 std::optional<Geometry> WindowGeometry(unsigned long id) {
     const std::string out = ShellOutput("xwininfo -id " + std::to_string(id) + " 2>/dev/null");
     Geometry g;
@@ -93,7 +124,50 @@ void RealProgramTest::SetUp() {
     fs::create_directories(folder_ / "bin");
     const Shot shot = ScreenShot();
     screen_ = Size{shot.width, shot.height};
-    menu_at_ = platform::CentredPlace(screen_, Size{800, 600});
+    if (const char* dpi = std::getenv("COUNTUP_TEST_XFT_DPI")) {
+        // Each run has an X server of its own: the resource is the desktop's setting for this run.
+        ASSERT_EQ(Shell("echo 'Xft.dpi: " + std::string(dpi) + "' | xrdb -merge"), 0);
+        desktop_scale_ = platform::ScaleOfDpi(std::atof(dpi));
+    }
+    if (std::getenv("COUNTUP_TEST_FULLSCREEN") != nullptr)
+        ExpectFullScreen();
+    else
+        ExpectWindowed();
+}
+
+void RealProgramTest::ExpectWindowed() {
+    const Size screen{800, 600};
+    view_ = platform::Windowed(screen, platform::FittingScale(desktop_scale_, screen, screen_));
+    view_.offset = platform::CentredPlace(screen_, view_.window);
+    window_at_ = view_.offset;
+    menu_at_ = view_.offset;
+}
+
+void RealProgramTest::ExpectFullScreen() {
+    view_ = platform::FullScreen(Size{800, 600}, screen_);
+    window_at_ = Point{};
+    menu_at_ = Point{view_.Picture().left, view_.Picture().top};
+}
+
+std::string RealProgramTest::WindowFollowsView(unsigned long id, int timeout_ms) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    std::string last = "no such window";
+    do {
+        if (const std::optional<Geometry> g = WindowGeometry(id)) {
+            if (g->place == window_at_ && g->size == view_.window) return {};
+            last = std::to_string(g->size.width) + " x " + std::to_string(g->size.height) + " at (" +
+                   std::to_string(g->place.x) + ", " + std::to_string(g->place.y) + "), expected " +
+                   std::to_string(view_.window.width) + " x " + std::to_string(view_.window.height) + " at (" +
+                   std::to_string(window_at_.x) + ", " + std::to_string(window_at_.y) + ")";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    } while (std::chrono::steady_clock::now() < until);
+    return last;
+}
+
+Point RealProgramTest::OnScreen(Point p) const {
+    const Rect shown = view_.ToPhysical(Rect{p.x, p.y, p.x + 1, p.y + 1});
+    return Point{(shown.left + shown.right - 1) / 2, (shown.top + shown.bottom - 1) / 2};
 }
 
 void RealProgramTest::TearDown() {
@@ -141,6 +215,7 @@ void RealProgramTest::Start(const std::string& file_name, const std::optional<fs
     std::vector<std::string> args;
     if (UnderWine() && !launch) args.emplace_back(WindowsLauncher());
     args.push_back(path);
+    if (std::getenv("COUNTUP_TEST_FULLSCREEN") != nullptr) args.emplace_back("--fullscreen");
     args.insert(args.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -172,7 +247,9 @@ std::string RealProgramTest::Shows(const platform::Bitmap& expected, std::option
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
     std::string mismatch;
     do {
-        mismatch = FirstMismatch(ScreenShot(), menu_at_, expected, area);
+        mismatch = view_.scale.IsOne() && view_.window == Size{800, 600}
+                       ? FirstMismatch(ScreenShot(), menu_at_, expected, area)
+                       : FirstScaledMismatch(ScreenShot(), view_, expected, area);
         if (mismatch.empty()) return {};
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     } while (std::chrono::steady_clock::now() < until);
@@ -185,8 +262,8 @@ void RealProgramTest::ClickAt(Point client) {
         std::this_thread::sleep_for(kApart - (now - last_click_time_));
     last_click_ = client;
     last_click_time_ = std::chrono::steady_clock::now();
-    ASSERT_TRUE(Xdo("mousemove " + std::to_string(menu_at_.x + client.x) + " " + std::to_string(menu_at_.y + client.y) +
-                    " click 1"));
+    const Point at = OnScreen(client);
+    ASSERT_TRUE(Xdo("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1"));
 }
 
 fs::path RealProgramTest::SoundFolder() {

@@ -9,6 +9,10 @@
 // command that runs a Windows program) in the environment, the same tests play
 // the Windows build under Wine, from a folder named with spaces and letters
 // outside ASCII.
+//
+// COUNTUP_TEST_XFT_DPI (a font resolution the test sets on the X server) and
+// COUNTUP_TEST_FULLSCREEN (the program started with --fullscreen) show the
+// screens larger; the tests then click and look at the places the child sees.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,6 +26,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
+#include "platform/scale.h"
 #include "x_tools.h"
 
 namespace window_test {
@@ -40,6 +45,11 @@ platform::Bitmap ExpectedMenu(int mode);
 // screen does not show with expected's (0, 0) at `origin`; empty when all agree.
 std::string FirstMismatch(const Shot& shot, platform::Point origin, const platform::Bitmap& expected,
                           std::optional<platform::Rect> area = std::nullopt);
+
+// The same for the screens shown larger as `view` (in screen coordinates) shows
+// them: what the screen shows against the program's own scaling of `expected`.
+std::string FirstScaledMismatch(const Shot& shot, const platform::Presentation& view, const platform::Bitmap& expected,
+                                std::optional<platform::Rect> area = std::nullopt);
 
 struct Geometry {
     platform::Point place;
@@ -75,6 +85,20 @@ protected:
         return platform::Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
     void OpenSubtraction();
+
+    // How the screens are shown now, in screen coordinates.
+    const platform::Presentation& View() const { return view_; }
+    // The screens shown at their own size, centred, as at the start; or filling the screen.
+    void ExpectWindowed();
+    void ExpectFullScreen();
+    // Waits until the window `id` covers what the current view says; the last geometry otherwise.
+    std::string WindowFollowsView(unsigned long id, int timeout_ms = 3000);
+    // The screen pixel at the middle of what shows the logical point `p`.
+    platform::Point OnScreen(platform::Point p) const;
+    platform::Color SeenAt(const Shot& shot, platform::Point p) const {
+        const platform::Point at = OnScreen(p);
+        return shot.At(at.x, at.y);
+    }
     // The sound folder the started program plays its cues from.
     static std::filesystem::path SoundFolder();
 
@@ -83,6 +107,9 @@ protected:
     pid_t pid_ = -1;
     platform::Size screen_;
     platform::Point menu_at_;
+    platform::Presentation view_;
+    platform::Point window_at_;
+    platform::Scale desktop_scale_;
     unsigned long menu_id_ = 0;
     unsigned long minus_id_ = 0;
     static constexpr std::chrono::milliseconds kApart{700};

@@ -1,5 +1,7 @@
 #include "x_tools.h"
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,8 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace window_test {
 
@@ -81,7 +85,47 @@ Shot ReadShot(const std::string& ppm_path) {
     return shot;
 }
 
+namespace {
+
+// The screen read straight from the X server where its pixels are 24-bit
+// colour in 32-bit words: a 3840 x 2160 screen in milliseconds, where import
+// takes seconds and a one-second cue would pass unseen. Nothing for other screens.
+std::optional<Shot> DirectShot() {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return std::nullopt;
+    std::optional<Shot> shot;
+    const int screen = DefaultScreen(display);
+    const Window root = RootWindow(display, screen);
+    const int width = DisplayWidth(display, screen);
+    const int height = DisplayHeight(display, screen);
+    if (DefaultDepth(display, screen) == 24) {
+        XImage* image = XGetImage(display, root, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                                  AllPlanes, ZPixmap);
+        if (image != nullptr && image->bits_per_pixel == 32 && image->red_mask == 0xFF0000 &&
+            image->green_mask == 0xFF00 && image->blue_mask == 0xFF) {
+            shot.emplace();
+            shot->width = width;
+            shot->height = height;
+            shot->rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+            std::uint8_t* out = shot->rgb.data();
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const unsigned long pixel = XGetPixel(image, x, y);
+                    *out++ = static_cast<std::uint8_t>(pixel >> 16);
+                    *out++ = static_cast<std::uint8_t>(pixel >> 8);
+                    *out++ = static_cast<std::uint8_t>(pixel);
+                }
+        }
+        if (image != nullptr) XDestroyImage(image);
+    }
+    XCloseDisplay(display);
+    return shot;
+}
+
+}  // namespace
+
 Shot ScreenShot() {
+    if (std::optional<Shot> direct = DirectShot()) return std::move(*direct);
     const std::string ppm = TempPath("shot.ppm");
     const int status = Shell("import -window root -depth 8 ppm:" + ppm);
     struct Remove {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the libraries the browser build links (libjpeg-turbo and
-# FreeType) from Debian's source packages with Emscripten, into a prefix kept
-# outside the build tree and reused while the versions and this script stay the
-# same. Prints the prefix on its last line.
+# Builds the library the browser build links (libjpeg-turbo) from Debian's
+# source package with Emscripten, into a prefix kept outside the build tree and
+# reused while the versions and this script stay the same; "web-deps" beside it
+# names the one the web preset uses. Prints the prefix on its last line.
 #
 #   bash tools/web/deps.sh
 set -euo pipefail
@@ -18,7 +18,7 @@ main() {
   export NODE_PATH=/usr/share/nodejs
   jobs=${COUNTUP_JOBS:-2}
 
-  mapfile -t found < <(bash "$here/../debian-source.sh" "$work" freetype libjpeg-turbo)
+  mapfile -t found < <(bash "$here/../debian-source.sh" "$work" libjpeg-turbo)
   declare -A src version
   for line in "${found[@]}"; do
     read -r pkg ver dir <<<"$line"
@@ -30,6 +30,16 @@ main() {
   key=$(printf '%s\n' "${found[@]}" "$emcc_version" "$(cat "${BASH_SOURCE[0]}")" | sha256sum | cut -c1-16)
   prefix=$cache/web-deps-$key
   if [ -f "$prefix/.complete" ]; then
+    ln -sfn "$prefix" "$cache/web-deps"
+    echo "$prefix"
+    return 0
+  fi
+  # Work trees on one machine share the cache: one builds, the others wait for
+  # it and take its result.
+  exec 9>"$prefix.lock"
+  flock 9
+  if [ -f "$prefix/.complete" ]; then
+    ln -sfn "$prefix" "$cache/web-deps"
     echo "$prefix"
     return 0
   fi
@@ -62,15 +72,9 @@ main() {
   cp "$scratch/jpeg/libjpeg.a" "$prefix/lib/"
   cp "${src[libjpeg-turbo]}"/{jpeglib.h,jmorecfg.h,jerror.h} "$scratch/jpeg/jconfig.h" "$prefix/include/"
 
-  echo "== freetype ${version[freetype]}" >&2
-  emcmake cmake -S "${src[freetype]}" -B "$scratch/freetype" "${common[@]}" \
-    -DFT_DISABLE_ZLIB=TRUE -DFT_DISABLE_BZIP2=TRUE -DFT_DISABLE_PNG=TRUE \
-    -DFT_DISABLE_HARFBUZZ=TRUE -DFT_DISABLE_BROTLI=TRUE >&2
-  cmake --build "$scratch/freetype" -j"$jobs" >&2
-  cmake --install "$scratch/freetype" >&2
-
   rm -rf "$scratch"
   touch "$prefix/.complete"
+  ln -sfn "$prefix" "$cache/web-deps"
   echo "$prefix"
 }
 

@@ -12,8 +12,10 @@ set -euo pipefail
 export WINEPREFIX=${COUNTUP_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/countup/windows/wine-prefix}
 export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}
-# No Mono or Gecko download prompts: countup needs neither.
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+# No Mono or Gecko download prompts: countup needs neither. No menu builder:
+# it would copy every Start-menu shortcut an installer makes into the desktop
+# menus of this machine's user.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
 
 prepare() {
   mkdir -p "$(dirname "$WINEPREFIX")"

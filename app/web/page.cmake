@@ -1,0 +1,23 @@
+# Writes the page's index.html from its template, with the sizes of the files it
+# loads, so that its loading bar counts real bytes: what the first frame needs
+# (countup.js and countup.wasm) and what is fetched after it (the rest).
+#   cmake -DTEMPLATE=index.html -DDIR=countup-web -P page.cmake
+function(sizes_of out)
+  set(json "")
+  foreach(name IN LISTS ARGN)
+    file(SIZE "${DIR}/${name}" size)
+    if(json)
+      string(APPEND json ", ")
+    endif()
+    string(APPEND json "\"${name}\": ${size}")
+  endforeach()
+  set(${out} "{ ${json} }" PARENT_SCOPE)
+endfunction()
+
+sizes_of(first countup.js countup.wasm)
+file(GLOB_RECURSE later RELATIVE "${DIR}" "${DIR}/pictures/*" "${DIR}/sound/*")
+list(SORT later)
+sizes_of(later ${later})
+file(READ "${TEMPLATE}" page)
+string(REPLACE "/*@COUNTUP_FILES@*/ { first: {}, later: {} }" "{\n  first: ${first},\n  later: ${later}\n}" page "${page}")
+file(WRITE "${DIR}/index.html" "${page}")

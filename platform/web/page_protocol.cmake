@@ -1,0 +1,21 @@
+# page_protocol.def as JavaScript, for page.js:
+#   cmake -DIN=page_protocol.def -DOUT=page_protocol.js -P page_protocol.cmake
+file(STRINGS "${IN}" lines REGEX "^PAGE_")
+set(events "")
+set(keys "")
+set(fields "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^PAGE_EVENT\\(([A-Za-z]+), ([0-9]+)\\)$")
+    string(APPEND events "${CMAKE_MATCH_1}: ${CMAKE_MATCH_2}, ")
+  elseif(line MATCHES "^PAGE_KEY\\(([A-Za-z]+), ([0-9]+)\\)$")
+    string(APPEND keys "${CMAKE_MATCH_1}: ${CMAKE_MATCH_2}, ")
+  elseif(line MATCHES "^PAGE_FIELD\\(([A-Za-z]+)\\)$")
+    string(APPEND fields "'${CMAKE_MATCH_1}', ")
+  else()
+    message(FATAL_ERROR "${IN}: a line this script cannot read: ${line}")
+  endif()
+endforeach()
+file(WRITE "${OUT}.new" "// Generated from page_protocol.def; do not edit.\n"
+  "var countupProtocol = {\n  event: { ${events}},\n  key: { ${keys}},\n  field: [${fields}]\n};\n")
+file(COPY_FILE "${OUT}.new" "${OUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUT}.new")
