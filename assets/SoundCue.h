@@ -4,12 +4,13 @@
 
 #include <string>
 
+#include "assets/cue_files.h"
 #include "platform/application.h"
 #include "platform/media_player.h"
 
 // The relative names of the two cues.
-inline const std::string kRightCue = "sound/0.wav";
-inline const std::string kWrongCue = "sound/1.wav";
+inline const std::string kRightCue = std::string(kSoundFolder) + "/" + kRightCueFile;
+inline const std::string kWrongCue = std::string(kSoundFolder) + "/" + kWrongCueFile;
 
 // The folder of the running program file, with its trailing separator.
 std::string ProgramFolder(const std::string& program_path);

@@ -36,19 +36,13 @@ TFormPlus* FormPlus = nullptr;
 std::unique_ptr<platform::Bitmap> DigitGlyph;
 std::unique_ptr<platform::Bitmap> SavedStrip;
 
-namespace {
-
-void Place(platform::HotZone& zone, const platform::Rect& r) { zone.SetBounds(r.left, r.top, r.Width(), r.Height()); }
-
-}  // namespace
-
 TFormPlus::TFormPlus(platform::Application& app)
     : platform::Form(app, platform::FormKind::Screen), MediaPlayer1(app), Timer1(app, 100) {
-    Place(ImgClose, layout::kClose);
-    Place(Imglev_up, layout::kLevelUp);
-    Place(Imglev_dn, layout::kLevelDown);
+    // The close button is put at its place by the creation handler.
+    Imglev_up.SetBounds(layout::kLevelUp);
+    Imglev_dn.SetBounds(layout::kLevelDown);
     platform::HotZone* digits[10] = {&Img_0, &Img_1, &Img_2, &Img_3, &Img_4, &Img_5, &Img_6, &Img_7, &Img_8, &Img_9};
-    for (int d = 0; d < 10; ++d) Place(*digits[d], layout::DigitButton(d));
+    for (int d = 0; d < 10; ++d) digits[d]->SetBounds(layout::DigitButton(d));
     for (platform::HotZone* zone : {&ImgClose, &Imglev_up, &Imglev_dn, &Img_1, &Img_2, &Img_3, &Img_4, &Img_5, &Img_6,
                                     &Img_7, &Img_8, &Img_9, &Img_0})
         AddZone(*zone);
@@ -75,7 +69,7 @@ TFormPlus::TFormPlus(platform::Application& app)
 
 void TFormPlus::FormCreate() {
     SetClientSize(layout::kScreenWidth, layout::kScreenHeight);
-    ImgClose.SetPosition(layout::kClose.left, layout::kClose.top);
+    ImgClose.SetBounds(layout::kClose);
     DigitGlyph = std::make_unique<platform::Bitmap>(layout::kGlyphWidth, layout::kGlyphHeight);
     DigitGlyph->SetMode(platform::DrawMode::Keyed);
     // SavedStrip is made by the first problem: the exercise may never be opened.

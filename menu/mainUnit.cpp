@@ -10,17 +10,7 @@
 TForm1* Form1 = nullptr;
 std::int32_t Mode = 0;
 
-namespace {
-
-void Place(platform::HotZone& zone, const platform::Rect& r) { zone.SetBounds(r.left, r.top, r.Width(), r.Height()); }
-
-}  // namespace
-
 TForm1::TForm1(platform::Application& app) : platform::Form(app, platform::FormKind::Screen) {
-    Place(Imgplay, menu_layout::kPlay);
-    Place(Imgexit, menu_layout::kExit);
-    Place(Imgplus, menu_layout::kPlus);
-    Place(Imgminus, menu_layout::kMinus);
     for (platform::HotZone* zone : {&Imgplay, &Imgexit, &Imgplus, &Imgminus}) AddZone(*zone);
     Imgplay.OnClick = [this] { ImgplayClick(); };
     Imgexit.OnClick = [this] { ImgexitClick(); };
@@ -30,10 +20,10 @@ TForm1::TForm1(platform::Application& app) : platform::Form(app, platform::FormK
 
 void TForm1::FormCreate() {
     SetClientSize(menu_layout::kMenuWidth, menu_layout::kMenuHeight);
-    Imgplay.SetPosition(menu_layout::kPlay.left, menu_layout::kPlay.top);
-    Imgexit.SetPosition(menu_layout::kExit.left, menu_layout::kExit.top);
-    Imgplus.SetPosition(menu_layout::kPlus.left, menu_layout::kPlus.top);
-    Imgminus.SetPosition(menu_layout::kMinus.left, menu_layout::kMinus.top);
+    Imgplay.SetBounds(menu_layout::kPlay);
+    Imgexit.SetBounds(menu_layout::kExit);
+    Imgplus.SetBounds(menu_layout::kPlus);
+    Imgminus.SetBounds(menu_layout::kMinus);
     Mode = 1;
 }
 

@@ -20,8 +20,7 @@ public:
     HotZone(const HotZone&) = delete;
     HotZone& operator=(const HotZone&) = delete;
 
-    void SetBounds(int left, int top, int width, int height) { bounds_ = Rect::FromSize(left, top, width, height); }
-    void SetPosition(int left, int top) { bounds_ = Rect::FromSize(left, top, bounds_.Width(), bounds_.Height()); }
+    void SetBounds(const Rect& bounds) { bounds_ = bounds; }
     const Rect& Bounds() const { return bounds_; }
 
     bool Visible() const { return visible_; }

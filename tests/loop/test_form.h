@@ -18,7 +18,7 @@ class TestForm : public platform::Form {
 public:
     TestForm(platform::Application& app, platform::FormKind kind = platform::FormKind::Screen)
         : platform::Form(app, kind) {
-        Zone.SetBounds(10, 10, 20, 20);
+        Zone.SetBounds(platform::Rect::FromSize(10, 10, 20, 20));
         AddZone(Zone);
         Zone.OnClick = [this] {
             Note("click");

@@ -3,11 +3,15 @@
 # processor: every round must end with exit code 0 and nothing on stderr from
 # Xlib. Runs inside tools/xvfb-session.sh.
 #
-#   exit_loop.sh <program> <rounds> <busy processes>
+#   exit_loop.sh <program> <layout.sh> <rounds> <busy processes>
+#
+# The hot zones come from the build's layout.sh, written from the program's own layout.
 set -u
 program=$1
-rounds=$2
-busy=$3
+# shellcheck source=/dev/null
+source "$2"
+rounds=$3
+busy=$4
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/countup-exit.XXXXXX")
 busy_pids=()
@@ -36,8 +40,9 @@ visible_windows() {
   return 1
 }
 
-# click <x> <y>: a click at a point of the 800 x 600 screens.
-click() { xdotool mousemove $((origin_x + $1)) $((origin_y + $2)) click 1; }
+# click <left> <top> <width> <height>: a click in the middle of a hot zone of
+# the 800 x 600 screens.
+click() { xdotool mousemove $((origin_x + $1 + $3 / 2)) $((origin_y + $2 + $4 / 2)) click 1; }
 
 failed=0
 declare -A codes=()
@@ -56,12 +61,12 @@ for round in $(seq "$rounds"); do
   origin_x=$X
   origin_y=$Y
   # Play (addition is chosen at start), then the exercise's close button, then Exit.
-  click 589 500
+  click "${zone_play[@]}"
   visible_windows 2 || echo "round $round: the exercise screen did not show"
   sleep 0.2
-  click 746 54
+  click "${zone_close[@]}"
   visible_windows 1 || echo "round $round: the exercise screen did not close"
-  click 679 500
+  click "${zone_exit[@]}"
   code=timeout
   for _ in $(seq 200); do
     if ! kill -0 "$program_pid" 2>/dev/null; then

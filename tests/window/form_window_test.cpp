@@ -23,7 +23,7 @@ using platform::Size;
 class ProbeForm : public platform::Form {
 public:
     explicit ProbeForm(platform::Application& app) : platform::Form(app, platform::FormKind::Screen) {
-        Zone.SetBounds(455, 85, 73, 73);
+        Zone.SetBounds(platform::Rect::FromSize(455, 85, 73, 73));
         Zone.OnClick = [this] {
             log.push_back("click");
             if (on_click) on_click();

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "assets/cue_files.h"
 #include "bmp_writer.h"
 #include "catalogue.h"
 #include "counters.h"
@@ -160,8 +161,8 @@ int Run(int argc, char** argv) {
     std::uintmax_t pictureBytes = 0;
     const PictureSet drawn = DrawAllPictures(ctx);
     const PictureSet stored = WritePictures(drawn, options.pictures, pictureBytes);
-    WriteWav(options.sound + "/0.wav", MakeRightCue());
-    WriteWav(options.sound + "/1.wav", MakeWrongCue());
+    WriteWav(options.sound + "/" + kRightCueFile, MakeRightCue());
+    WriteWav(options.sound + "/" + kWrongCueFile, MakeWrongCue());
     WriteIcons(ctx, options.icon, options.icon + "/countup-icon.bmp");
     if (!options.preview.empty()) WritePreviews(ctx, stored, options.preview);
     const LanguageCount languages = options.po.empty() ? LanguageCount{} : WriteWordPacks(ctx, drawn, stored, options);
