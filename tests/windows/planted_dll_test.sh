@@ -49,7 +49,11 @@ downloads="$work/Downloads"
 mkdir -p "$downloads"
 cp "$exe" "$downloads/countup.exe"
 cp "$probe" "$downloads/winmm_probe.exe"
-plants="winmm version avrt dsound"
+# No version.dll: Wine's own versions of Windows' protected DLLs import it, and
+# Wine, which does not protect those, takes it from the program's folder before
+# the program runs at all (a program importing only protected DLLs loads a
+# planted one too). Windows takes their imports from System32.
+plants="winmm avrt dsound"
 for dll in $plants; do cp "$planted" "$downloads/$dll.dll"; done
 overrides="$(echo "$plants" | tr ' ' ',')=n,b;mscoree,mshtml=;winemenubuilder.exe=d"
 marks() { find "$downloads" -iname '*.loaded' -printf '%f '; }
