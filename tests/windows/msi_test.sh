@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # The installer as a school's IT uses it, in a Wine prefix of the test's own: a
-# silent install per machine, the Start-menu shortcut and the Apps and Features
-# entry, an upgrade to a rebuilt package of a higher version (and no way back),
-# and a silent uninstall that leaves no file and no registry entry behind.
+# silent install per machine, the installed program played to a reward from
+# Program Files, the Start-menu shortcut and the Apps and Features entry, an
+# upgrade to a rebuilt package of a higher version (and no way back), and a
+# silent uninstall that leaves no file and no registry entry behind.
 #
-#   tests/windows/msi_test.sh <countup.msi> <the countup.exe it holds> <its .wxs> <version>
+#   tests/windows/msi_test.sh <countup.msi> <the countup.exe it holds> <its .wxs> <version> <window test program>
 set -u
 msi=$1
 exe=$2
 wxs=$3
 version=$4
+window_tests=$5
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 tools="$here/../../tools/windows"
 wine_run="$tools/wine-run.sh"
@@ -94,6 +96,17 @@ check "the entry names the publisher" test -n "$(value "$key" Publisher)"
 check "the entry offers no Change" test "$(value "$key" NoModify)" = 0x1
 check "the entry removes countup silently when asked" \
   sh -c "echo '$(value "$key" UninstallString)' | grep -qi 'msiexec.exe /x{'"
+
+echo "== the installed program played from Program Files"
+cat >"$work/countup-installed" <<EOF
+#!/bin/sh
+exec "$wine_run" 'C:\\Program Files\\countup\\countup.exe'
+EOF
+chmod +x "$work/countup-installed"
+COUNTUP_LAUNCH="$work/countup-installed" COUNTUP_LAUNCH_SOUND="$installed/sound" SDL_AUDIODRIVER=disk \
+  "$tools/window-tests.sh" "$window_tests" "$installed/countup.exe" \
+  --gtest_filter='ExerciseProgramTest.AChildSolvesAProblemGetsARewardAndGoesOnWithAKey:ExerciseProgramTest.TheRightCueSendsTheSoundFileToTheDevice'
+check "one problem played to its reward, the cue heard from the installed sound folder, Exit" test $? = 0
 
 echo "== an upgrade to a rebuilt package of a higher version"
 IFS=. read -r major minor patch _ <<<"$version"
