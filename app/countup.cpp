@@ -3,6 +3,7 @@
 #include <exception>
 #include <span>
 
+#include "app/message_catalogues.h"
 #include "assets/Unitimage.h"
 #include "assets/Unitpicture.h"
 #include "assets/exercise_library.h"
@@ -37,9 +38,11 @@ void CreateWindows(platform::Application& app) {
     LoadExerciseLibraries();
 }
 
-int RunApplication(platform::Backend& backend, void (*create_windows)(platform::Application&)) {
+int RunApplication(platform::Backend& backend, void (*create_windows)(platform::Application&),
+                   std::string_view language) {
     platform::Application app(backend);
     try {
+        app.SetCatalogue(MessageCatalogue(language));
         create_windows(app);
     } catch (const std::exception& error) {
         return app.Fail(error);
@@ -47,4 +50,6 @@ int RunApplication(platform::Backend& backend, void (*create_windows)(platform::
     return app.Run();
 }
 
-int RunCountup(platform::Backend& backend) { return RunApplication(backend, CreateWindows); }
+int RunCountup(platform::Backend& backend, std::string_view language) {
+    return RunApplication(backend, CreateWindows, language);
+}

@@ -2,6 +2,8 @@
 // so that tests can run the whole program on the headless backend.
 #pragma once
 
+#include <string_view>
+
 #include "platform/application.h"
 #include "platform/backend.h"
 #include "platform/bitmap.h"
@@ -15,13 +17,15 @@ void CreateWindows(platform::Application& app);
 // load when Play first needs them (see assets/exercise_library.h).
 void CreateMenuFirst(platform::Application& app);
 
-// The whole program: windows, loop, end. Returns the exit code: 0 after a normal
-// end, 1 when start-up failed (the failure is shown in a message box first).
-int RunCountup(platform::Backend& backend);
+// The whole program: windows, loop, end, with its messages in `language` (the
+// pictures take theirs from UseLanguage). Returns the exit code: 0 after a
+// normal end, 1 when start-up failed (the failure is shown in a message box first).
+int RunCountup(platform::Backend& backend, std::string_view language = "en");
 
 // RunCountup with another window set in place of CreateWindows, so that a test
 // can make start-up fail.
-int RunApplication(platform::Backend& backend, void (*create_windows)(platform::Application&));
+int RunApplication(platform::Backend& backend, void (*create_windows)(platform::Application&),
+                   std::string_view language = "en");
 
 // The window icon, built into the program.
 platform::Bitmap ProgramIcon();

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <thread>
 
+#include "assets/Language.h"
 #include "assets/library_file.h"
 #include "exercise/layout.h"
 #include "menu/menu_layout.h"
@@ -284,6 +285,46 @@ TEST_F(ExerciseProgramTest, F11OnTheExerciseKeepsTheProblemAndTheDigitsAnswer) {
     ClickAt(MiddleOf(layout::kClose));
     EXPECT_EQ(MenuShows(ExpectedMenu(1)), "");
 }
+
+// A child in Cairo or in Osaka: the program started in the language the session
+// or the command line names, played up to the reward, every picture with words
+// in that language.
+struct LanguageRun {
+    const char* code;
+    std::vector<std::string> env;
+    std::vector<std::string> arguments;
+};
+
+class LanguageProgramTest : public ExerciseProgramTest, public ::testing::WithParamInterface<LanguageRun> {
+protected:
+    // The expected pictures are decoded in the test's own language.
+    void SetUp() override {
+        ASSERT_TRUE(UseLanguage(GetParam().code));
+        ExerciseProgramTest::SetUp();
+    }
+    void TearDown() override {
+        ExerciseProgramTest::TearDown();
+        UseLanguage("en");
+    }
+};
+
+TEST_P(LanguageProgramTest, AChildSolvesAProblemUpToItsRewardInTheirLanguage) {
+    // Wine takes a Windows program's display languages from its own prefix; how
+    // it reads this session's LANG has not been checked.
+    if (UnderWine() && GetParam().arguments.empty()) GTEST_SKIP() << "the session's locale under Wine is unchecked";
+    Start("countup", std::filesystem::path(COUNTUP_SOUND_DIR), GetParam().env, GetParam().arguments);
+    const Bitmap menu = ExpectedMenu(1);
+    ASSERT_EQ(MenuShows(menu), "");
+    UseLanguage("en");
+    EXPECT_NE(FirstMismatch(ScreenShot(), menu_at_, ExpectedMenu(1)), "") << "the menu speaks English";
+    UseLanguage(GetParam().code);
+    ASSERT_NO_FATAL_FAILURE(SolveAProblemUpToItsReward());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageProgramTest,
+                         ::testing::Values(LanguageRun{"ar", {"LANGUAGE=", "LC_ALL=", "LANG=ar_EG.UTF-8"}, {}},
+                                           LanguageRun{"ja", {"LANGUAGE=de", "LANG=de_DE.UTF-8"}, {"--language", "ja"}}),
+                         [](const auto& p) { return std::string(p.param.code); });
 
 TEST_F(ExerciseProgramTest, WithoutItsSoundFolderEachCueSaysSoOnceAndTheExerciseGoesOn) {
     Start("countup");  // no sound folder beside it

@@ -15,6 +15,12 @@ out=${1:-$root/po/countup.pot}
 # just above it goes to the translator.
 sources=(
   tools/artgen/picture_words.h
+  platform/media_player.cpp
+  platform/application.cpp
+  platform/sound_file.h
+  platform/sound_file_posix.cpp
+  platform/sound_file_win32.cpp
+  platform/wav_decoder.cpp
 )
 
 cd "$root"
@@ -23,6 +29,13 @@ xgettext --language=C++ --from-code=UTF-8 --sort-by-file \
   --add-comments=TRANSLATORS: \
   --package-name=countup --msgid-bugs-address= \
   --omit-header -o - "${sources[@]}" >"$out.body"
+# The desktop entry's and the software-centre entry's texts, in the same catalogues.
+xgettext --language=Desktop --from-code=UTF-8 --omit-header -o "$out.body.desktop" data/countup.desktop.in
+xgettext --its=/usr/share/gettext/its/metainfo.its --from-code=UTF-8 --omit-header -o "$out.body.metainfo" \
+  data/countup.metainfo.xml.in
+msgcat --use-first --sort-by-file -o "$out.body.all" "$out.body" "$out.body.desktop" "$out.body.metainfo"
+mv "$out.body.all" "$out.body"
+rm -f "$out.body.desktop" "$out.body.metainfo"
 # A fixed header without a date: the template changes only when a string does.
 {
   cat <<'HEADER'
