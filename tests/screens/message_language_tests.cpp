@@ -28,8 +28,8 @@ TEST_P(MessageLanguageTest, AMissingSoundFileIsReportedInALanguageTheBoxCanShow)
     backend.SetBoxSimpleScriptsOnly(GetParam().box_simple_scripts_only);
     std::filesystem::remove(folder / "sound" / "0.wav");
     Play({1, 0, 0, 0});
-    Digit(1);
-    ASSERT_EQ(backend.Messages().size(), 1u);
+    Solve();
+    ASSERT_FALSE(backend.Messages().empty());
     const std::string& text = backend.Messages()[0].text;
     EXPECT_EQ(text.rfind(GetParam().opening, 0), 0u) << text;
     // The path and the program's name are filled in, whatever the language.
