@@ -34,6 +34,9 @@
 #include <thread>
 #include <vector>
 
+#include "exercise/layout.h"
+#include "menu/menu_layout.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -142,6 +145,13 @@ void ClickAt(const Placed& at, int x, int y) {
     if (std::system(command.c_str()) != 0) std::fprintf(stderr, "startup_probe: xdotool failed\n");
 }
 
+// The middle of a hot zone, taken from the program's own layout so that the
+// probe clicks where the program listens.
+void ClickAt(const Placed& at, platform::Point p) { ClickAt(at, p.x, p.y); }
+platform::Point Middle(const platform::Rect& zone) {
+    return {zone.left + zone.Width() / 2, zone.top + zone.Height() / 2};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -231,11 +241,11 @@ int main(int argc, char** argv) {
     double click_ms = -1;
     if (cue || click) {
         // Play on the menu, then the digit 1 of the exercise: a cue, right or wrong.
-        ClickAt(at, 572 + 17, 483 + 17);
+        ClickAt(at, Middle(menu_layout::kPlay));
         std::this_thread::sleep_for(std::chrono::milliseconds(800));
         const std::uint64_t before_digit = GrabHash(display, root, at);
         const Clock::time_point pressed = Clock::now();
-        ClickAt(at, 51 + 16, 245 + 19);
+        ClickAt(at, Middle(layout::DigitButton(1)));
         while (Clock::now() - pressed < std::chrono::seconds(2)) {
             if (GrabHash(display, root, at) != before_digit) {
                 click_ms = std::chrono::duration<double, std::milli>(Clock::now() - pressed).count();
