@@ -88,6 +88,11 @@ check "a Start-menu shortcut: ${shortcuts#"$drive_c"}" test "$(wc -l <<<"$shortc
 check "the shortcut points at the installed program" \
   sh -c "strings -e l '$shortcuts' | grep -qi 'Program Files.countup.countup.exe' ||
          strings '$shortcuts' | grep -qi 'Program Files.countup.countup.exe'"
+full=$(find "$drive_c" -path '*/Start Menu/Programs/countup (full screen).lnk')
+check "a full-screen shortcut beside it" test "$(wc -l <<<"$full")" = 1 -a -n "$full"
+check "it starts the installed program with --fullscreen" \
+  sh -c "(strings -e l '$full'; strings '$full') | grep -q -- '--fullscreen' &&
+         (strings -e l '$full'; strings '$full') | grep -qi 'Program Files.countup.countup.exe'"
 keys=$(uninstall_keys)
 check "one Apps and Features entry" test -n "$keys" -a "$(wc -l <<<"$keys")" = 1
 key=$(head -n1 <<<"$keys")
@@ -132,7 +137,7 @@ msiexec /x "${key##*\\}" /qn
 check "msiexec /x <product code> /qn succeeds" test $? = 0
 check "no Apps and Features entry is left" test -z "$(uninstall_keys)"
 check "Program Files\\countup is gone" test ! -e "$installed"
-check "the shortcut is gone" test -z "$(find "$drive_c" -name 'countup.lnk')"
+check "the shortcuts are gone" test -z "$(find "$drive_c" -name 'countup*.lnk')"
 # Wine makes Windows Installer's own cache folder at its first install; every
 # Windows has it. What it holds still counts.
 find "$drive_c" ! -path "$drive_c/windows/Installer" | sort >"$work/files-after"
