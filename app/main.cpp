@@ -31,10 +31,9 @@ int main(int argc, char** argv) {
 
     // The language is chosen before anything can fail, so that even a failed
     // start speaks it; nothing of the choice is kept.
-    const LanguageChoice language =
-        parsed.options.language.empty()
-            ? ChooseLanguage(platform::SdlPreferredLanguages(), PictureLanguages())
-            : ChooseRequestedLanguage(parsed.options.language, PictureLanguages());
+    const LanguageChoice language = parsed.options.language.empty()
+                                        ? ChooseLanguage(platform::SdlPreferredLanguages(), PictureLanguages())
+                                        : ChooseRequestedLanguage(parsed.options.language, PictureLanguages());
     if (language.fell_back) {
         std::fprintf(stderr, "countup: there are no words in the language '%s'; the program speaks English\n",
                      parsed.options.language.c_str());

@@ -38,17 +38,13 @@ TEST_P(MessageLanguageTest, AMissingSoundFileIsReportedInALanguageTheBoxCanShow)
     EXPECT_NE(text.find("countup"), std::string::npos) << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MessageLanguageTest,
-                         ::testing::Values(LanguageCase{"de", false, "Die Tondatei "},
-                                           LanguageCase{"ru", true, "Звуковой файл "},
-                                           LanguageCase{"ja", false, "音のファイル "},
-                                           LanguageCase{"ar", false, "ملف الصوت "},
-                                           LanguageCase{"ar", true, "The sound file "},
-                                           LanguageCase{"ja", true, "The sound file "},
-                                           LanguageCase{"xx", false, "The sound file "}),
-                         [](const auto& p) {
-                             return std::string(p.param.code) + (p.param.box_simple_scripts_only ? "_PlainBox" : "");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, MessageLanguageTest,
+    ::testing::Values(LanguageCase{"de", false, "Die Tondatei "}, LanguageCase{"ru", true, "Звуковой файл "},
+                      LanguageCase{"ja", false, "音のファイル "}, LanguageCase{"ar", false, "ملف الصوت "},
+                      LanguageCase{"ar", true, "The sound file "}, LanguageCase{"ja", true, "The sound file "},
+                      LanguageCase{"xx", false, "The sound file "}),
+    [](const auto& p) { return std::string(p.param.code) + (p.param.box_simple_scripts_only ? "_PlainBox" : ""); });
 
 // Every message of every catalogue keeps the fields of its English pattern: a
 // lost {file} would leave a parent without the path, a misspelt one would show

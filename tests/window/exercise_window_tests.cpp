@@ -312,7 +312,11 @@ TEST_P(LanguageProgramTest, AChildSolvesAProblemUpToItsRewardInTheirLanguage) {
     // Wine takes a Windows program's display languages from its own prefix; how
     // it reads this session's LANG has not been checked.
     if (UnderWine() && GetParam().arguments.empty()) GTEST_SKIP() << "the session's locale under Wine is unchecked";
-    Start("countup", std::filesystem::path(COUNTUP_SOUND_DIR), GetParam().env, GetParam().arguments);
+    // Wine reads Unix file names in the session's locale: one this machine may
+    // lack would leave it unable to open the program's folder, whose name has
+    // letters outside ASCII. The option alone shows the choice there.
+    const std::vector<std::string> env = UnderWine() ? std::vector<std::string>{} : GetParam().env;
+    Start("countup", std::filesystem::path(COUNTUP_SOUND_DIR), env, GetParam().arguments);
     const Bitmap menu = ExpectedMenu(1);
     ASSERT_EQ(MenuShows(menu), "");
     UseLanguage("en");
@@ -323,7 +327,8 @@ TEST_P(LanguageProgramTest, AChildSolvesAProblemUpToItsRewardInTheirLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageProgramTest,
                          ::testing::Values(LanguageRun{"ar", {"LANGUAGE=", "LC_ALL=", "LANG=ar_EG.UTF-8"}, {}},
-                                           LanguageRun{"ja", {"LANGUAGE=de", "LANG=de_DE.UTF-8"}, {"--language", "ja"}}),
+                                           LanguageRun{
+                                               "ja", {"LANGUAGE=de", "LANG=de_DE.UTF-8"}, {"--language", "ja"}}),
                          [](const auto& p) { return std::string(p.param.code); });
 
 TEST_F(ExerciseProgramTest, WithoutItsSoundFolderEachCueSaysSoOnceAndTheExerciseGoesOn) {

@@ -3,10 +3,15 @@
 # on a private X server with openbox (without a window manager Wine keeps no
 # window on top and takes seconds to end a program).
 #
-#   tools/windows/window-tests.sh <native window test program> <countup.exe> [gtest arguments...]
+#   tools/windows/window-tests.sh [--screen WxHxD] <native window test program> <countup.exe> [gtest arguments...]
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+screen=()
+if [ "${1:-}" = "--screen" ]; then
+  screen=(--screen "$2")
+  shift 2
+fi
 tests=$1
 program=$2
 shift 2
@@ -27,7 +32,7 @@ fi
 
 status=0
 COUNTUP_WINDOWS_PROGRAM=$program COUNTUP_WINDOWS_LAUNCHER="$here/wine-run.sh" \
-  "$here/../xvfb-session.sh" --wm -- "$here/window-tests.sh" "$tests" "$program" --in-session "$@" || status=$?
+  "$here/../xvfb-session.sh" --wm "${screen[@]}" -- "$here/window-tests.sh" "$tests" "$program" --in-session "$@" || status=$?
 # A server for the programs that come after, again with no pipe of theirs.
 "$here/wine-run.sh" --stop
 "$here/wine-run.sh" --prepare

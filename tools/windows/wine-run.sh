@@ -9,7 +9,10 @@
 #   tools/windows/wine-run.sh --stop        end the prefix's server and its programs
 set -euo pipefail
 
-export WINEPREFIX=${COUNTUP_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/countup/windows/wine-prefix}
+# COUNTUP_WINE_DPI: a Windows display resolution other than 96 dpi (Wine's
+# LogPixels), in a prefix of its own so that the ordinary one stays at 96.
+dpi=${COUNTUP_WINE_DPI:-}
+export WINEPREFIX=${COUNTUP_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/countup/windows/wine-prefix${dpi:+-dpi$dpi}}
 export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko download prompts: countup needs neither. No menu builder:
@@ -26,6 +29,9 @@ prepare() {
       DISPLAY= wineboot -i >/dev/null 2>&1 </dev/null 9>&-
       # No sound card here: without this Wine's ALSA driver fills stderr.
       DISPLAY= wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /t REG_SZ /d '' /f >/dev/null 2>&1 </dev/null 9>&-
+      if [ -n "$dpi" ]; then
+        DISPLAY= wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 </dev/null 9>&-
+      fi
       wineserver -w
       touch "$WINEPREFIX/.countup-ready"
     fi
