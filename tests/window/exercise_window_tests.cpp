@@ -400,7 +400,9 @@ TEST_F(ExerciseProgramTest, TheRightCueSendsTheSoundFileToTheDevice) {
     ExpectFeedback("Img_prav");
     ClickAt(MiddleOf(layout::kClose));
     ClickAt(MiddleOf(menu_layout::kExit));
-    ASSERT_TRUE(WaitExit(5000).has_value());
+    // SDL's disk driver ends only after writing out the device's last buffers
+    // in real time, which a busy machine stretches.
+    ASSERT_TRUE(WaitExit(15000).has_value());
 
     const std::vector<std::int16_t> cue = Samples((SoundFolder() / "0.wav").string(), 44);
     const std::vector<std::int16_t> heard = Samples(out, 0);
@@ -437,7 +439,9 @@ TEST_F(ExerciseProgramTest, PressesMadeDuringACueCountByTheirOwnTimes) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
     ClickAt(MiddleOf(layout::kClose));
     ClickAt(MiddleOf(menu_layout::kExit));
-    ASSERT_TRUE(WaitExit(5000).has_value());
+    // SDL's disk driver ends only after writing out the device's last buffers
+    // in real time, which a busy machine stretches.
+    ASSERT_TRUE(WaitExit(15000).has_value());
 
     const std::vector<std::int16_t> cue = Samples((SoundFolder() / "1.wav").string(), 44);
     const std::vector<std::int16_t> heard = Samples(out, 0);

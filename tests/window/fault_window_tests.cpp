@@ -105,9 +105,16 @@ TEST_P(CueFileTest, BringsAMessageBoxOnlyWhenItCannotPlay) {
     ASSERT_TRUE(Xdo("windowfocus " + box + " key Return"));
     for (int i = 0; i < 50 && Shell("xwininfo -id " + box + " 2>/dev/null | grep -q IsViewable") == 0; ++i)
         std::this_thread::sleep_for(100ms);
-    // Still answering: the close button takes the exercise away.
-    ClickAt(MiddleOf(layout::kClose));
-    EXPECT_EQ(MenuShows(ExpectedMenu(1)), "") << "the program no longer answers after the box";
+    // Still answering: the close button takes the exercise away. Windows gives
+    // the box's owner its input back only once the box has finished closing,
+    // a moment after it vanished from the screen, and drops a click that comes
+    // before; so a click that found the exercise still waiting is given again.
+    std::string menu = "no click given";
+    for (int click = 0; click < 3 && !menu.empty(); ++click) {
+        ClickAt(MiddleOf(layout::kClose));
+        menu = MenuShows(ExpectedMenu(1), 3000);
+    }
+    EXPECT_EQ(menu, "") << "the program no longer answers after the box";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cues, CueFileTest,
