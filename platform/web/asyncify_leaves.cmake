@@ -1,0 +1,36 @@
+# Functions the asynchronous transform may leave as they are: library code that
+# never reaches a wait, so never has to be unwound. Left in, the transform
+# instruments every one of them (each calls through a pointer or an exception
+# stub it cannot see through), and the code the first frame waits for grows by
+# a fifth. A name wrongly listed here ends the page with "unreachable" at the
+# first wait beneath it: only the decoder, the C library's formatting and file
+# code, and the C++ library's strings, streams, locales and type information
+# belong here, never the program's own code nor std::function.
+set(countup_asyncify_leaves
+  # The C++ library: strings, streams, locales, numbers, type information.
+  "std::__2::basic_string*" "std::__2::locale*" "*std::__2::locale::__imp::install*" "*locale::facet*"
+  "std::__2::num_get*" "std::__2::num_put*" "std::__2::__num_get*" "std::__2::__num_put*"
+  "*std::__2::__num_get_float*" "*std::__2::__get_up_to_n_digits*"
+  "std::__2::time_get*" "std::__2::time_put*" "std::__2::__time_get*"
+  "std::__2::money_get*" "std::__2::money_put*" "std::__2::moneypunct*" "std::__2::numpunct*"
+  "std::__2::ctype*" "std::__2::codecvt*"
+  "std::__2::basic_filebuf*" "std::__2::basic_streambuf*" "std::__2::basic_istream*" "std::__2::basic_ifstream*"
+  "std::__2::basic_ios*" "std::__2::ios_base*" "std::__2::istreambuf_iterator*" "std::__2::ostreambuf_iterator*"
+  "*std::__2::operator==*" "*std::__2::operator!=*" "*thunk*to*std::*"
+  "__cxxabiv1::*" "__dynamic_cast" "__cxa_can_catch" "__cxa_is_pointer_type" "operator*new*"
+  # The C library's formatting, scanning and files.
+  "__toread" "fread" "fwrite" "__fwritex" "fflush" "fclose" "__fseeko*" "__ftello_unlocked" "__shgetc"
+  "__vfprintf_internal" "printf_core" "pop_arg" "out" "pad" "fmt_fp" "fiprintf" "snprintf" "vsnprintf"
+  "vasprintf" "sscanf" "vsscanf" "__floatscan" "scanexp" "strtox*"
+  # libjpeg: its entry points and the methods it calls through its own tables.
+  "jpeg_*" "read_and_discard_scanlines" "skip_input_data" "fill_mem_input_buffer" "start_input_pass"
+  "reset_input_controller" "consume_*" "next_marker" "skip_variable" "read_restart_marker" "read_markers"
+  "get_interesting_appn" "get_sof" "build_ycc_rgb_table" "start_pass*" "decode_mcu*" "start_output_pass"
+  "decompress_*" "process_data_*" "finish_output_pass" "prepare_for_output_pass" "merged_*_upsample"
+  "post_process_*" "sep_upsample" "output_message" "emit_message" "error_exit" "format_message"
+  "new_color_map_*" "create_colorindex" "init_error_limit" "finish_pass1" "free_pool" "access_virt_*"
+  "realize_virt_arrays" "request_virt_*" "alloc_barray" "alloc_sarray" "alloc_large" "alloc_small"
+  "arith_decode")
+list(JOIN countup_asyncify_leaves "\", \"" quoted)
+set(countup_asyncify_leaves_file "${CMAKE_CURRENT_BINARY_DIR}/asyncify_leaves.json")
+file(CONFIGURE OUTPUT "${countup_asyncify_leaves_file}" CONTENT "[\"${quoted}\"]\n")
