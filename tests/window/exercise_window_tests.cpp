@@ -408,19 +408,19 @@ TEST_F(ExerciseProgramTest, TheRightCueSendsTheSoundFileToTheDevice) {
     const std::vector<std::int16_t> cue = Samples((SoundFolder() / "0.wav").string(), 44);
     const std::vector<std::int16_t> heard = Samples(out, 0);
     std::remove(out.c_str());
-    // The device plays silence until the cue starts.
-    auto start = std::find_if(heard.begin(), heard.end(), [](std::int16_t v) { return v != 0; });
-    auto first = std::find_if(cue.begin(), cue.end(), [](std::int16_t v) { return v != 0; });
-    ASSERT_NE(start, heard.end()) << "nothing was heard";
+    // The device plays silence until the cue starts; the cue is found by its
+    // opening, so that whatever else reached the device shows as itself.
+    const auto first = std::find_if(cue.begin(), cue.end(), [](std::int16_t v) { return v != 0; });
+    ASSERT_NE(std::find_if(heard.begin(), heard.end(), [](std::int16_t v) { return v != 0; }), heard.end())
+        << "nothing was heard";
     const std::size_t length = static_cast<std::size_t>(cue.end() - first);
-    ASSERT_GE(static_cast<std::size_t>(heard.end() - start), length);
-    // The cue's second ends by the clock, and SDL's disk driver takes its
-    // buffers in real time: on a busy machine it may not have taken the last
-    // few before the program stops the sound, as a real device would not have
-    // played them yet. All before them must be the file's own samples.
-    const std::size_t played = length * 9 / 10;
-    EXPECT_TRUE(std::equal(first, first + static_cast<std::ptrdiff_t>(played), start))
-        << "the device got other samples than the file holds";
+    const auto opening = first + static_cast<std::ptrdiff_t>(std::min<std::size_t>(length, 2048));
+    const auto start = std::search(heard.begin(), heard.end(), first, opening);
+    ASSERT_NE(start, heard.end()) << "the cue's opening never reached the device";
+    ASSERT_GE(static_cast<std::size_t>(heard.end() - start), length) << "the cue was cut short";
+    const auto differ = std::mismatch(first, cue.end(), start);
+    EXPECT_EQ(differ.first, cue.end()) << "the device got other samples than the file holds, from sample "
+                                       << (differ.first - first) << " of " << length;
 }
 
 // Presses made while a cue holds the program count by when they were made, not
