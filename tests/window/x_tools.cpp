@@ -43,7 +43,7 @@ bool UnderWindowManager() {
 
 unsigned long WindowIdByTitle(const std::string& title) {
     const std::string out =
-        ShellOutput("timeout 10 xdotool search --sync --onlyvisible --name '^" + title + "$' 2>/dev/null | head -n1");
+        ShellOutput("timeout 20 xdotool search --sync --onlyvisible --name '^" + title + "$' 2>/dev/null | head -n1");
     return std::strtoul(out.c_str(), nullptr, 10);
 }
 
