@@ -408,10 +408,12 @@ var countupPage = (function () {
   var sizes = (window.countupFiles && countupFiles.later) || {};
 
   function fetchIntoFiles(file) {
-    var got = loading ? loading.fetch(file.address) : fetch(page.address(file.address)).then(function (response) {
+    var early = loading && loading.early && loading.early[file.address];
+    if (early) delete loading.early[file.address];
+    var got = early || (loading ? loading.fetch(file.address) : fetch(page.address(file.address)).then(function (response) {
       if (!response.ok) throw new Error(file.address + ': ' + response.status);
       return response;
-    });
+    }));
     return got
       .then(function (response) { return response.arrayBuffer(); })
       .then(function (bytes) {
@@ -496,8 +498,12 @@ var countupPage = (function () {
       return { address: parts[0], path: parts[1] };
     });
     var bytes = (window.countupFiles && countupFiles.language) || {};
+    // What the loader fetched early is on the bar already.
+    var early = (loading && loading.early) || {};
     if (loading && loading.extend) {
-      loading.extend(files.reduce(function (sum, file) { return sum + (bytes[file.address] || 0); }, 0));
+      loading.extend(files.reduce(function (sum, file) {
+        return sum + (early[file.address] ? 0 : bytes[file.address] || 0);
+      }, 0));
     }
     return Promise.all(files.map(fetchIntoFiles)).then(function (failures) {
       return failures.filter(function (address) { return address !== null; });

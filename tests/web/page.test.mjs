@@ -92,6 +92,21 @@ function serve(dir) {
   });
 }
 
+// Runs `body` with a server of a copy of the published page that lacks the files
+// of `folder` whose names `leaves` picks (a file's compressed copies with it).
+async function servedWithout(folder, leaves, body) {
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'countup-web-'));
+  fs.cpSync(webDir, copy, { recursive: true });
+  for (const f of fs.readdirSync(path.join(copy, folder)).filter(leaves)) fs.rmSync(path.join(copy, folder, f));
+  const local = await serve(copy);
+  try {
+    await body(local);
+  } finally {
+    local.stop();
+    fs.rmSync(copy, { recursive: true, force: true });
+  }
+}
+
 let engine;
 let server;
 
@@ -490,13 +505,8 @@ describe('the page', () => {
   });
 
   test('a missing sound file gives its message once per cue and the exercise goes on', async () => {
-    const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'countup-web-'));
-    fs.cpSync(webDir, copy, { recursive: true });
     // The file under its published name, and its compressed copies.
-    for (const f of fs.readdirSync(path.join(copy, 'sound')).filter((f) => f.startsWith('1.')))
-      fs.rmSync(path.join(copy, 'sound', f));
-    const local = await serve(copy);
-    try {
+    await servedWithout('sound', (f) => f.startsWith('1.'), async (local) => {
       const { page, context } = await open(local.url);
       await play(page);
       const [a] = await readProblem(page);
@@ -514,10 +524,7 @@ describe('the page', () => {
       const heard = await waitForCues(page, 1);
       assert.deepEqual(heard.map(cueFile), ['0.wav']);
       await context.close();
-    } finally {
-      local.stop();
-      fs.rmSync(copy, { recursive: true, force: true });
-    }
+    });
   });
 
   test('a phone held upright is asked to turn; turned, and on a tablet either way, the screen fits and a tap acts as a click',
@@ -780,13 +787,8 @@ describe('the page in the child\'s language', () => {
   });
 
   test('words that cannot be fetched leave the page in English, without a word of alarm', async () => {
-    const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'countup-web-'));
-    fs.cpSync(webDir, copy, { recursive: true });
     const pack = publishedName('words/de.pack');
-    for (const f of fs.readdirSync(path.join(copy, 'words')).filter((f) => pack.endsWith(f.replace(/\.(gz|br)$/, ''))))
-      fs.rmSync(path.join(copy, 'words', f));
-    const local = await serve(copy);
-    try {
+    await servedWithout('words', (f) => pack.endsWith(f.replace(/\.(gz|br)$/, '')), async (local) => {
       const { page, context, errors } = await open(local.url + '?lang=de');
       assert.deepEqual(await language(page), ['en', 'ltr']);
       const { mismatches } = await menuDifference(page, 'native-menu.rgb');
@@ -795,19 +797,11 @@ describe('the page in the child\'s language', () => {
       assert.equal(await dialogText(page), null);
       assert.deepEqual(await errors(), []);
       await context.close();
-    } finally {
-      local.stop();
-      fs.rmSync(copy, { recursive: true, force: true });
-    }
+    });
   });
 
   test('the program\'s messages come in the chosen language', async () => {
-    const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'countup-web-'));
-    fs.cpSync(webDir, copy, { recursive: true });
-    for (const f of fs.readdirSync(path.join(copy, 'sound')).filter((f) => f.startsWith('1.')))
-      fs.rmSync(path.join(copy, 'sound', f));
-    const local = await serve(copy);
-    try {
+    await servedWithout('sound', (f) => f.startsWith('1.'), async (local) => {
       const { page, context } = await open(local.url + '?lang=de');
       await play(page);
       await click(page, EXERCISE, digitAt(0));
@@ -815,10 +809,7 @@ describe('the page in the child\'s language', () => {
       assert.match(await dialogText(page), /^Die Tondatei \S*1\.wav fehlt\./);
       await page.screenshot({ path: path.join(shots, 'message-de.png') });
       await context.close();
-    } finally {
-      local.stop();
-      fs.rmSync(copy, { recursive: true, force: true });
-    }
+    });
   });
 
   test('offline, a language not played before comes from what the first visit kept', async () => {
