@@ -510,13 +510,11 @@ var countupPage = (function () {
     });
   };
 
-  // Scripts whose words run from right to left.
-  var rightToLeft = ['ar', 'he', 'fa', 'ur'];
   page.language = 'en';
   page.setLanguage = function (code) {
     page.language = code;
     document.documentElement.lang = code.replace('_', '-');
-    document.documentElement.dir = rightToLeft.indexOf(code.split('_')[0]) >= 0 ? 'rtl' : 'ltr';
+    document.documentElement.dir = window.countupTexts ? countupTexts.direction(code) : 'ltr';
     if (window.countupTexts) countupTexts.use(code);
   };
   // One of the page's own sentences in its language.

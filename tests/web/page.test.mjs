@@ -465,6 +465,7 @@ describe('the page', () => {
       { remove: 'countup.wasm', words: /could not be loaded/ },
       // In the language the address asks for, though the program never came to choose it.
       { remove: 'countup.wasm', query: '?lang=de', words: /countup konnte nicht geladen werden\./ },
+      { remove: 'countup.wasm', query: '?lang=ar', words: /تعذّر تحميل countup\./, dir: 'rtl' },
       { remove: 'pictures/Img_zapl.jpg', words: /pictures\/Img_zapl\.jpg.*press Play again/s, atPlay: true },
     ];
     for (const c of cases) {
@@ -494,6 +495,7 @@ describe('the page', () => {
                                      { timeout: 20000 });
           const text = await page.$eval('#loading', (n) => (n.hidden ? '' : n.textContent));
           assert.match(text, c.words, c.remove);
+          if (c.dir) assert.equal(await page.evaluate(() => document.documentElement.dir), c.dir);
         }
         if (c.remove === 'countup.js') await page.screenshot({ path: path.join(shots, 'desktop-no-code.png') });
       } finally {
