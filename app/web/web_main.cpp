@@ -1,5 +1,8 @@
 // The program's entry in the browser: the same program on the page's backend.
-// The menu comes up from what is built into the program; the exercise's
+// The language is chosen as on the desktop, from the address's ?lang= (as
+// --language) or the browser's languages; only its words and messages are
+// fetched, before the menu, whose pictures carry words. The menu comes up from
+// what is built into the program and those words; the exercise's
 // pictures, the rewards and the cues are fetched after its first frame. When the
 // program ends the page says so; the browser keeps the page open.
 #include <emscripten.h>
@@ -12,6 +15,9 @@
 #include <vector>
 
 #include "app/countup.h"
+#include "app/language_choice.h"
+#include "app/web/fetched_catalogue.h"
+#include "assets/Language.h"
 #include "assets/SoundCue.h"
 #include "assets/exercise_library.h"
 #include "exercise/layout.h"
@@ -23,7 +29,7 @@
 
 // clang-format off
 EM_JS(void, countup_page_ended, (int code), {
-  countupPage.ended(code === 0 ? null : "It could not start. Reload the page to try again.");
+  countupPage.ended(code === 0 ? null : countupPage.said("It could not start. Reload the page to try again."));
 });
 // clang-format on
 
@@ -90,11 +96,45 @@ private:
     std::vector<platform::EmbeddedFile> files_;
 };
 
+LanguageChoice ChoosePageLanguage() {
+    const std::string requested = platform::RequestedLanguage();
+    if (!requested.empty()) return ChooseRequestedLanguage(requested, PictureLanguages());
+    return ChooseLanguage(platform::PreferredLanguages(), PictureLanguages());
+}
+
+std::vector<std::uint8_t> ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Fetches the words and messages of `code` and makes the program use them.
+// Without them the page speaks English: a child still plays, and a page in a
+// half-fetched language would mix two. Returns the language spoken.
+std::string UseLanguageOfPage(const std::string& code) {
+    if (code == kEnglish) return code;
+    const std::string words = "words/" + code + ".pack";
+    const std::string messages = "messages/" + code + ".mo";
+    if (!platform::FetchBeforeFirstFrame({{words, PathOf(words)}, {messages, PathOf(messages)}}).empty())
+        return std::string(kEnglish);
+    // Kept for the program's life: the pictures decode from these bytes.
+    static const std::vector<std::uint8_t> pack = ReadAll(PathOf(words));
+    try {
+        if (!UseLanguagePack(code, pack)) return std::string(kEnglish);
+        UseFetchedCatalogue(code, ReadAll(PathOf(messages)));
+    } catch (const platform::Error&) {
+        UseLanguagePack(kEnglish, {});
+        return std::string(kEnglish);
+    }
+    return code;
+}
+
 }  // namespace
 
 int main() {
     int code = 1;
     {
+        const std::string language = UseLanguageOfPage(ChoosePageLanguage().code);
+        platform::SetPageLanguage(language);
         // The menu fills the screen, as on a desktop of its size.
         const platform::Size screen{menu_layout::kMenuWidth, menu_layout::kMenuHeight};
         // A digit button is the narrowest thing a child taps.
@@ -102,7 +142,7 @@ int main() {
         platform::FetchAfterFirstFrame(FilesAfterFirstFrame());
         FetchedPictures fetched;
         SetExercisePictureSource([&fetched] { return fetched.Files(); });
-        code = RunApplication(*backend, CreateMenuFirst);
+        code = RunApplication(*backend, CreateMenuFirst, language);
         SetExercisePictureSource(nullptr);
     }
     countup_page_ended(code);

@@ -3,7 +3,10 @@
 // down, 750 kbit/s up, processor 4× slower), both served by a plain static
 // server that gzips what it sends, as most servers are set up to.
 //
-//   node web_load.mjs <countup-web folder> <Imgmain.jpg> [runs]
+//   node web_load.mjs <countup-web folder> <Imgmain.jpg> [runs] [language]
+//
+// With a language code, countup's page is opened as ?lang=<code>: its word pack
+// and messages come before the first frame too.
 //
 // Figures per page, as medians (min–max) of the runs, countup's also as a ratio
 // to the floor's: the cold first frame after navigation (a fresh profile each
@@ -25,7 +28,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const require = createRequire(path.join(here, '../../tests/web/package.json'));
 const puppeteer = require('puppeteer-core');
 
-const [webDir, menuPicture, runsArg] = process.argv.slice(2);
+const [webDir, menuPicture, runsArg, language] = process.argv.slice(2);
 const runs = Number(runsArg || 5);
 if (!webDir || !menuPicture) {
   console.error('usage: node web_load.mjs <countup-web folder> <Imgmain.jpg> [runs]');
@@ -211,7 +214,7 @@ async function main() {
     for (const [name, run] of Object.entries(visits)) {
       results[name] = { countup: [], floor: [] };
       for (let i = 0; i < runs; i++) {
-        results[name].countup.push(await run(browser, countup.url));
+        results[name].countup.push(await run(browser, countup.url + (language ? `?lang=${language}` : '')));
         results[name].floor.push(await run(browser, floor.url));
       }
     }
@@ -221,6 +224,7 @@ async function main() {
     floor.close();
     fs.rmSync(floorDir, { recursive: true, force: true });
   }
+  if (language) console.log(`countup's page in the language ${language}`);
   console.log(`slow mobile profile: ${slowMobile.latency} ms round trip, 1.6 Mbit/s, processor ${slowMobile.cpuSlowdown}× slower; ` +
               `median (min–max) of ${runs} runs`);
   for (const [name, r] of Object.entries(results)) {

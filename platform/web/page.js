@@ -408,10 +408,12 @@ var countupPage = (function () {
   var sizes = (window.countupFiles && countupFiles.later) || {};
 
   function fetchIntoFiles(file) {
-    var got = loading ? loading.fetch(file.address) : fetch(page.address(file.address)).then(function (response) {
+    var early = loading && loading.early && loading.early[file.address];
+    if (early) delete loading.early[file.address];
+    var got = early || (loading ? loading.fetch(file.address) : fetch(page.address(file.address)).then(function (response) {
       if (!response.ok) throw new Error(file.address + ': ' + response.status);
       return response;
-    });
+    }));
     return got
       .then(function (response) { return response.arrayBuffer(); })
       .then(function (bytes) {
@@ -479,6 +481,45 @@ var countupPage = (function () {
     });
   };
 
+  // The reader's languages, best first, and the one the address names.
+  page.preferredLanguages = function () {
+    var languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
+    return Array.prototype.filter.call(languages, function (tag) { return !!tag; });
+  };
+  page.requestedLanguage = function () {
+    return new URLSearchParams(location.search).get('lang') || '';
+  };
+
+  // Fetches now, before the first frame, "address<TAB>path" a line; resolves
+  // with the addresses that failed. The bar grows by their bytes.
+  page.fetchNow = function (list) {
+    var files = list.split('\n').filter(Boolean).map(function (line) {
+      var parts = line.split('\t');
+      return { address: parts[0], path: parts[1] };
+    });
+    var bytes = (window.countupFiles && countupFiles.language) || {};
+    // What the loader fetched early is on the bar already.
+    var early = (loading && loading.early) || {};
+    if (loading && loading.extend) {
+      loading.extend(files.reduce(function (sum, file) {
+        return sum + (early[file.address] ? 0 : bytes[file.address] || 0);
+      }, 0));
+    }
+    return Promise.all(files.map(fetchIntoFiles)).then(function (failures) {
+      return failures.filter(function (address) { return address !== null; });
+    });
+  };
+
+  page.language = 'en';
+  page.setLanguage = function (code) {
+    page.language = code;
+    document.documentElement.lang = code.replace('_', '-');
+    document.documentElement.dir = window.countupTexts ? countupTexts.direction(code) : 'ltr';
+    if (window.countupTexts) countupTexts.use(code);
+  };
+  // One of the page's own sentences in its language.
+  page.said = function (english) { return window.countupTexts ? countupTexts.say(english) : english; };
+
   page.ended = function (message) {
     ended = true;
     queue = [];
@@ -498,5 +539,5 @@ var countupPage = (function () {
 Module.locateFile = function (name, folder) { return folder + countupPage.address(name); };
 
 Module.onAbort = function () {
-  countupPage.ended('It stopped because of an error. Reload the page to play again.');
+  countupPage.ended(countupPage.said('It stopped because of an error. Reload the page to play again.'));
 };

@@ -55,6 +55,18 @@ EM_ASYNC_JS(int, countup_wait_for_fetches, (), {
   countupPage.failedFetches = (await countupPage.fetchedFiles()).join("\n");
   return lengthBytesUTF8(countupPage.failedFetches) + 1;
 });
+// A text for the program, handed over as the fetches' failures are: its size
+// first, then its bytes.
+EM_JS(int, countup_page_text, (int which), {
+  countupPage.text = which === 0 ? countupPage.preferredLanguages().join("\n") : countupPage.requestedLanguage();
+  return lengthBytesUTF8(countupPage.text) + 1;
+});
+EM_JS(void, countup_copy_page_text, (char* out, int size), { stringToUTF8(countupPage.text, out, size); });
+EM_ASYNC_JS(int, countup_fetch_now, (const char* files), {
+  countupPage.failedFetches = (await countupPage.fetchNow(UTF8ToString(files))).join("\n");
+  return lengthBytesUTF8(countupPage.failedFetches) + 1;
+});
+EM_JS(void, countup_set_page_language, (const char* code), { countupPage.setLanguage(UTF8ToString(code)); });
 EM_JS(void, countup_failed_fetches, (char* out, int size), {
   stringToUTF8(countupPage.failedFetches, out, size);
 });
@@ -236,18 +248,44 @@ void FetchAfterFirstFrame(const std::vector<PageFile>& files) {
     for (const PageFile& file : files) countup_fetch_after_first_frame(file.address.c_str(), file.path.c_str());
 }
 
-std::vector<std::string> WaitForFetchedFiles() {
-    std::string joined(static_cast<std::size_t>(countup_wait_for_fetches()), '\0');
-    countup_failed_fetches(joined.data(), static_cast<int>(joined.size()));
-    joined.resize(joined.find('\0'));
-    std::vector<std::string> failed;
-    std::string_view rest(joined);
+namespace {
+
+// A text the page holds, `size` bytes with its terminating zero, copied out by `copy`.
+std::string CopiedText(int size, void (*copy)(char*, int)) {
+    std::string text(static_cast<std::size_t>(size), '\0');
+    copy(text.data(), size);
+    text.resize(text.find('\0'));
+    return text;
+}
+
+std::vector<std::string> Lines(std::string_view rest) {
+    std::vector<std::string> lines;
     while (!rest.empty()) {
         const std::size_t end = std::min(rest.find('\n'), rest.size());
-        failed.emplace_back(rest.substr(0, end));
+        if (end > 0) lines.emplace_back(rest.substr(0, end));
         rest.remove_prefix(std::min(end + 1, rest.size()));
     }
-    return failed;
+    return lines;
 }
+
+}  // namespace
+
+std::vector<std::string> WaitForFetchedFiles() {
+    return Lines(CopiedText(countup_wait_for_fetches(), countup_failed_fetches));
+}
+
+std::vector<std::string> PreferredLanguages() {
+    return Lines(CopiedText(countup_page_text(0), countup_copy_page_text));
+}
+
+std::string RequestedLanguage() { return CopiedText(countup_page_text(1), countup_copy_page_text); }
+
+std::vector<std::string> FetchBeforeFirstFrame(const std::vector<PageFile>& files) {
+    std::string list;
+    for (const PageFile& file : files) list += file.address + '\t' + file.path + '\n';
+    return Lines(CopiedText(countup_fetch_now(list.c_str()), countup_failed_fetches));
+}
+
+void SetPageLanguage(const std::string& code) { countup_set_page_language(code.c_str()); }
 
 }  // namespace platform

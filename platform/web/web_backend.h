@@ -42,4 +42,20 @@ void FetchAfterFirstFrame(const std::vector<PageFile>& files);
 // in order. Returns the addresses that could not be fetched.
 std::vector<std::string> WaitForFetchedFiles();
 
+// The languages the browser's user prefers, best first (BCP 47 tags).
+std::vector<std::string> PreferredLanguages();
+
+// The language the page's address names (?lang=CODE), or empty: a school's
+// link that always opens countup in one language.
+std::string RequestedLanguage();
+
+// Fetches `files` before the first frame, their bytes counted on the page's
+// loading bar, and waits until each has arrived or failed. Returns the
+// addresses that could not be fetched.
+std::vector<std::string> FetchBeforeFirstFrame(const std::vector<PageFile>& files);
+
+// The page speaks `code` (a catalogue's code, "pt_BR"): its language and
+// writing direction, and its own texts where it has them in that language.
+void SetPageLanguage(const std::string& code);
+
 }  // namespace platform

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Writes the Linux build's menu, as the real program shows it on an X server, to
 # <out> as raw RGB (800 × 600 × 3 bytes): the browser's menu must equal it.
-# Runs inside tools/xvfb-session.sh.
+# Runs inside tools/xvfb-session.sh. Further arguments go to the program
+# (--language de).
 #
-#   native-menu.sh <countup program> <out>
+#   native-menu.sh <countup program> <out> [program arguments...]
 set -euo pipefail
 program=$1
 out=$2
-SDL_AUDIODRIVER=dummy "$program" &
+shift 2
+SDL_AUDIODRIVER=dummy "$program" "$@" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
 window=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$pid" --name '.' | head -n1)

@@ -92,6 +92,21 @@ function serve(dir) {
   });
 }
 
+// Runs `body` with a server of a copy of the published page that lacks the files
+// of `folder` whose names `leaves` picks (a file's compressed copies with it).
+async function servedWithout(folder, leaves, body) {
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'countup-web-'));
+  fs.cpSync(webDir, copy, { recursive: true });
+  for (const f of fs.readdirSync(path.join(copy, folder)).filter(leaves)) fs.rmSync(path.join(copy, folder, f));
+  const local = await serve(copy);
+  try {
+    await body(local);
+  } finally {
+    local.stop();
+    fs.rmSync(copy, { recursive: true, force: true });
+  }
+}
+
 let engine;
 let server;
 
@@ -119,14 +134,28 @@ function recordCues() {
   };
 }
 
-// A page at `url` in a private context of its own, or in `context`.
-async function open(url = server.url, viewport = { width: 1024, height: 768 }, context = null) {
+// The browser's languages as its settings give them to a page, best first.
+async function preferLanguages(page, languages) {
+  if (engine.name === 'chromium') {
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setUserAgentOverride',
+                   { userAgent: await engine.browser.userAgent(), acceptLanguage: languages.join(',') });
+  } else {
+    await page.evaluateOnNewDocument(new Function(`Object.defineProperty(Navigator.prototype, 'languages',
+      { get: () => ${JSON.stringify(languages)}, configurable: true });`));
+  }
+}
+
+// A page at `url` in a private context of its own, or in `context`, for a
+// browser that prefers `languages` when they are given.
+async function open(url = server.url, viewport = { width: 1024, height: 768 }, context = null, languages = null) {
   context ??= await engine.browser.createBrowserContext();
   const page = await context.newPage();
   const thrown = [];
   page.on('pageerror', (e) => thrown.push(String(e)));
   const errors = () => pageErrors(page, thrown);
   await page.setViewport(viewport);
+  if (languages) await preferLanguages(page, languages);
   await page.evaluateOnNewDocument(recordCues);
   await page.goto(url);
   await page.waitForFunction(() => window.countupPage && countupPage.firstFrameMs !== null, { timeout: 20000 });
@@ -265,20 +294,35 @@ async function play(page, how = click) {
 
 // ------------------------------------------------------------ the tests
 
+// How many pixels of the menu differ from the Linux build's menu in `reference`
+// (native-menu.rgb, native-menu-de.rgb), and where the first is.
+async function menuDifference(page, reference) {
+  const native = fs.readFileSync(path.join(work, reference));
+  const shot = await pixels(page, MENU, [0, 0, 800, 600]);
+  let mismatches = 0;
+  let first = null;
+  for (let i = 0; i < 800 * 600; i++) {
+    if (shot.rgba[i * 4] !== native[i * 3] || shot.rgba[i * 4 + 1] !== native[i * 3 + 1] ||
+        shot.rgba[i * 4 + 2] !== native[i * 3 + 2]) {
+      mismatches++;
+      if (first === null) first = `(${i % 800}, ${Math.floor(i / 800)})`;
+    }
+  }
+  return { mismatches, first };
+}
+
+// The language files the page fetched, by their plain names ("words/de.pack").
+async function fetchedLanguageFiles(page) {
+  const names = await page.evaluate(() => performance.getEntriesByType('resource').map((e) => e.name));
+  const published = await page.evaluate(() => countupPublished.addresses);
+  return Object.keys(published).filter((plain) => /^(words|messages)\//.test(plain) &&
+                                                  names.some((name) => name.endsWith('/' + published[plain])));
+}
+
 describe('the page', () => {
   test('the menu equals the Linux build\'s, pixel for pixel, and the page is titled by the program', async () => {
     const { page, context, errors } = await open();
-    const native = fs.readFileSync(path.join(work, 'native-menu.rgb'));
-    const shot = await pixels(page, MENU, [0, 0, 800, 600]);
-    let mismatches = 0;
-    let first = null;
-    for (let i = 0; i < 800 * 600; i++) {
-      if (shot.rgba[i * 4] !== native[i * 3] || shot.rgba[i * 4 + 1] !== native[i * 3 + 1] ||
-          shot.rgba[i * 4 + 2] !== native[i * 3 + 2]) {
-        mismatches++;
-        if (first === null) first = `(${i % 800}, ${Math.floor(i / 800)})`;
-      }
-    }
+    const { mismatches, first } = await menuDifference(page, 'native-menu.rgb');
     assert.equal(mismatches, 0, `${mismatches} pixels differ from the Linux build's menu, the first at ${first}`);
     // The program sets no title: its file's name gives it, first letter as it stands.
     assert.equal(await page.title(), 'countup');
@@ -419,6 +463,9 @@ describe('the page', () => {
     const cases = [
       { remove: 'countup.js', words: /could not be loaded/ },
       { remove: 'countup.wasm', words: /could not be loaded/ },
+      // In the language the address asks for, though the program never came to choose it.
+      { remove: 'countup.wasm', query: '?lang=de', words: /countup konnte nicht geladen werden\./ },
+      { remove: 'countup.wasm', query: '?lang=ar', words: /تعذّر تحميل countup\./, dir: 'rtl' },
       { remove: 'pictures/Img_zapl.jpg', words: /pictures\/Img_zapl\.jpg.*press Play again/s, atPlay: true },
     ];
     for (const c of cases) {
@@ -429,7 +476,7 @@ describe('the page', () => {
       const context = await engine.browser.createBrowserContext();
       try {
         const page = await context.newPage();
-        await page.goto(local.url);
+        await page.goto(local.url + (c.query || ''));
         if (c.atPlay) {
           await page.waitForFunction(() => window.countupPage && countupPage.firstFrameMs !== null, { timeout: 20000 });
           await click(page, MENU, middle(L.play));
@@ -448,6 +495,7 @@ describe('the page', () => {
                                      { timeout: 20000 });
           const text = await page.$eval('#loading', (n) => (n.hidden ? '' : n.textContent));
           assert.match(text, c.words, c.remove);
+          if (c.dir) assert.equal(await page.evaluate(() => document.documentElement.dir), c.dir);
         }
         if (c.remove === 'countup.js') await page.screenshot({ path: path.join(shots, 'desktop-no-code.png') });
       } finally {
@@ -459,13 +507,8 @@ describe('the page', () => {
   });
 
   test('a missing sound file gives its message once per cue and the exercise goes on', async () => {
-    const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'countup-web-'));
-    fs.cpSync(webDir, copy, { recursive: true });
     // The file under its published name, and its compressed copies.
-    for (const f of fs.readdirSync(path.join(copy, 'sound')).filter((f) => f.startsWith('1.')))
-      fs.rmSync(path.join(copy, 'sound', f));
-    const local = await serve(copy);
-    try {
+    await servedWithout('sound', (f) => f.startsWith('1.'), async (local) => {
       const { page, context } = await open(local.url);
       await play(page);
       const [a] = await readProblem(page);
@@ -483,10 +526,7 @@ describe('the page', () => {
       const heard = await waitForCues(page, 1);
       assert.deepEqual(heard.map(cueFile), ['0.wav']);
       await context.close();
-    } finally {
-      local.stop();
-      fs.rmSync(copy, { recursive: true, force: true });
-    }
+    });
   });
 
   test('a phone held upright is asked to turn; turned, and on a tablet either way, the screen fits and a tap acts as a click',
@@ -697,6 +737,95 @@ describe('offline and installable', () => {
     console.log(`# the page from the disk says: ${note}`);
     assert.match(note, /web server/, 'the page does not say that it needs a web server');
     await page.screenshot({ path: path.join(shots, 'from-disk.png') });
+    await context.close();
+  });
+});
+
+describe('the page in the child\'s language', () => {
+  const language = (page) => page.evaluate(() => [document.documentElement.lang, document.documentElement.dir]);
+  // The loading note's sentence, and the bar's name where it is not the same.
+  const loadingText = (page) => page.$eval('#loading', (n) =>
+    [n.textContent.trim(), n.querySelector('.bar').getAttribute('aria-label')].join(' | ').replace(/^(.*) \| \1$/, '$1'));
+
+  test('?lang=de gives the German menu of the Linux build with --language de, and only German is fetched',
+       async () => {
+    const { page, context, errors } = await open(server.url + '?lang=de');
+    const { mismatches, first } = await menuDifference(page, 'native-menu-de.rgb');
+    assert.equal(mismatches, 0, `${mismatches} pixels differ from the Linux build's German menu, the first at ${first}`);
+    assert.deepEqual(await language(page), ['de', 'ltr']);
+    assert.deepEqual((await fetchedLanguageFiles(page)).sort(), ['messages/de.mo', 'words/de.pack']);
+    assert.equal(await loadingText(page), 'countup wird geladen …');
+    await page.screenshot({ path: path.join(shots, 'menu-de.png') });
+    assert.deepEqual(await errors(), []);
+    await context.close();
+  });
+
+  test('the browser\'s languages choose as the desktop\'s do; the address wins; a language countup lacks gives English',
+       async () => {
+    const cases = [
+      { languages: ['ja-JP', 'ja', 'en-US'], lang: 'ja', shot: 'menu-ja.png', loading: 'countup を読み込んでいます…' },
+      // The first language countup has, its region's catalogue where the browser names only the language.
+      { languages: ['gd', 'pt'], lang: 'pt-BR' },
+      // English before German: English, nothing fetched.
+      { languages: ['tlh', 'en-GB', 'de'], lang: 'en', loading: 'Loading countup…' },
+      { query: '?lang=ar', languages: ['de'], lang: 'ar', dir: 'rtl', shot: 'menu-ar.png', loading: 'جارٍ تحميل countup…' },
+      { query: '?lang=xx', languages: ['de'], lang: 'en' },
+    ];
+    for (const c of cases) {
+      const { page, context, errors } = await open(server.url + (c.query || ''), undefined, null, c.languages);
+      const what = `${c.query || ''} ${c.languages.join(',')}`;
+      assert.deepEqual(await language(page), [c.lang, c.dir || 'ltr'], what);
+      const code = c.lang.replace('-', '_');
+      const expected = c.lang === 'en' ? [] : [`messages/${code}.mo`, `words/${code}.pack`];
+      assert.deepEqual((await fetchedLanguageFiles(page)).sort(), expected, what);
+      const { mismatches } = await menuDifference(page, 'native-menu.rgb');
+      if (c.lang === 'en') assert.equal(mismatches, 0, `${what}: the menu is not the English one`);
+      else assert.ok(mismatches > 1000, `${what}: the menu kept its English words`);
+      if (c.loading) assert.equal(await loadingText(page), c.loading, what);
+      if (c.shot) await page.screenshot({ path: path.join(shots, c.shot) });
+      assert.deepEqual(await errors(), [], what);
+      await context.close();
+    }
+  });
+
+  test('words that cannot be fetched leave the page in English, without a word of alarm', async () => {
+    const pack = publishedName('words/de.pack');
+    await servedWithout('words', (f) => pack.endsWith(f.replace(/\.(gz|br)$/, '')), async (local) => {
+      const { page, context, errors } = await open(local.url + '?lang=de');
+      assert.deepEqual(await language(page), ['en', 'ltr']);
+      const { mismatches } = await menuDifference(page, 'native-menu.rgb');
+      assert.equal(mismatches, 0, 'the menu is not the English one');
+      assert.ok(await page.$eval('#loading', (n) => n.hidden), 'the loading note stayed');
+      assert.equal(await dialogText(page), null);
+      assert.deepEqual(await errors(), []);
+      await context.close();
+    });
+  });
+
+  test('the program\'s messages come in the chosen language', async () => {
+    await servedWithout('sound', (f) => f.startsWith('1.'), async (local) => {
+      const { page, context } = await open(local.url + '?lang=de');
+      await play(page);
+      await click(page, EXERCISE, digitAt(0));
+      await page.waitForFunction(() => document.getElementById('message').open, { timeout: 5000 });
+      assert.match(await dialogText(page), /^Die Tondatei \S*1\.wav fehlt\./);
+      await page.screenshot({ path: path.join(shots, 'message-de.png') });
+      await context.close();
+    });
+  });
+
+  test('offline, a language not played before comes from what the first visit kept', async () => {
+    const local = await serve(webDir);
+    const { page, context, errors } = await open(local.url);
+    await kept(page);
+    local.stop();
+    await page.goto(local.url + '?lang=ja');
+    await page.waitForFunction(() => window.countupPage && countupPage.firstFrameMs !== null, { timeout: 20000 });
+    await shows(page, MENU);
+    assert.deepEqual(await language(page), ['ja', 'ltr']);
+    const { mismatches } = await menuDifference(page, 'native-menu.rgb');
+    assert.ok(mismatches > 1000, 'the menu kept its English words');
+    assert.deepEqual(await errors(), []);
     await context.close();
   });
 });

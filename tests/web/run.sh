@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The browser tests in one engine: the Linux build's menu as the reference, then
-# the page driven in that engine (page.test.mjs, engines.mjs).
+# The browser tests in one engine: the Linux build's menu in English and in
+# German as the references, then the page driven in that engine (page.test.mjs,
+# engines.mjs).
 #
 #   run.sh <native build folder> <web build folder> [chromium|firefox|webkit]
 set -euo pipefail
@@ -14,6 +15,8 @@ rm -rf "$work"
 mkdir -p "$work/screenshots" "$work/pictures"
 "$native/tests/web/web_library_pictures" "$work/pictures"
 "$here/../../tools/xvfb-session.sh" -- "$here/native-menu.sh" "$native/countup" "$work/native-menu.rgb"
+"$here/../../tools/xvfb-session.sh" -- "$here/native-menu.sh" "$native/countup" "$work/native-menu-de.rgb" \
+  --language de
 export COUNTUP_WEB_DIR="$web/countup-web" COUNTUP_WEB_STAGE="$web/page" COUNTUP_WEB_WORK="$work" COUNTUP_SOUND_DIR="$native/sound"
 export COUNTUP_ENGINE=$engine
 cd "$here"

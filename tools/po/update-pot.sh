@@ -33,9 +33,17 @@ xgettext --language=C++ --from-code=UTF-8 --sort-by-file \
 xgettext --language=Desktop --from-code=UTF-8 --omit-header -o "$out.body.desktop" data/countup.desktop.in
 xgettext --its=/usr/share/gettext/its/metainfo.its --from-code=UTF-8 --omit-header -o "$out.body.metainfo" \
   data/countup.metainfo.xml.in
-msgcat --use-first --sort-by-file -o "$out.body.all" "$out.body" "$out.body.desktop" "$out.body.metainfo"
-mv "$out.body.all" "$out.body"
-rm -f "$out.body.desktop" "$out.body.metainfo"
+# The browser page's own sentences (a list that reads as C too, which xgettext
+# takes in UTF-8 where its JavaScript reader does not). They are not all ASCII:
+# msgcat needs their header to read them; the whole's header is dropped again
+# (the entry with the empty msgid) for the fixed one below.
+xgettext --language=C --from-code=UTF-8 --keyword= --keyword=N_ --add-comments=TRANSLATORS: \
+  -o "$out.body.page" app/web/page_texts.js
+msgcat --use-first --sort-by-file -o "$out.body.all" "$out.body.page" "$out.body" "$out.body.desktop" \
+  "$out.body.metainfo"
+awk 'BEGIN { RS = ""; ORS = "\n\n" } !/(^|\n)msgid ""\nmsgstr ""\n/' "$out.body.all" | sed '$d' >"$out.body"
+rm -f "$out.body.all"
+rm -f "$out.body.desktop" "$out.body.metainfo" "$out.body.page"
 # A fixed header without a date: the template changes only when a string does.
 {
   cat <<'HEADER'
