@@ -72,6 +72,9 @@ packages_for() {
         wine wine64 nasm dpkg-dev googletest
       # The installer's builder, its inspection tools and the signing tool.
       printf '%s\n' wixl msitools osslsigncode openssl
+      # A German session for the program under Wine, which takes the user's
+      # languages from the session's locale and needs it generated.
+      echo locales
       ;;
     deb) packages_for run; printf '%s\n' dpkg-dev fakeroot lintian appstream desktop-file-utils ;;
     test)
@@ -98,7 +101,15 @@ install_missing() {
 }
 
 # The libraries the cross builds link, built once into ~/.cache/countup.
-windows_libraries() { say "the Windows libraries"; echo "   $(bash tools/windows/deps.sh)"; }
+windows_libraries() { say "the Windows libraries"; echo "   $(bash tools/windows/deps.sh)"; german_locale; }
+
+# german_locale: de_DE.UTF-8 generated, for the Windows program's language test.
+german_locale() {
+  locale -a 2>/dev/null | grep -qix 'de_DE.utf8' && return 0
+  say "the German locale"
+  as_root sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
+  as_root locale-gen >/dev/null
+}
 web_libraries() { say "the WebAssembly libraries"; echo "   $(bash tools/web/deps.sh | tail -n1)"; }
 
 # The browser tests' node modules, as package-lock.json pins them.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -309,14 +310,33 @@ protected:
     }
 };
 
+// Whether this machine has generated the locale that a LANG= entry names, as
+// `locale -a` lists it (de_DE.UTF-8 as de_DE.utf8).
+bool LocaleGenerated(const std::vector<std::string>& env) {
+    for (const std::string& entry : env) {
+        if (entry.rfind("LANG=", 0) != 0) continue;
+        std::string name = entry.substr(5);
+        if (const auto dot = name.find('.'); dot != std::string::npos) {
+            std::string codeset;
+            for (const char c : name.substr(dot + 1))
+                if (c != '-') codeset += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            name = name.substr(0, dot) + "." + codeset;
+        }
+        return Shell("locale -a 2>/dev/null | grep -qix '" + name + "'") == 0;
+    }
+    return true;
+}
+
 TEST_P(LanguageProgramTest, AChildSolvesAProblemUpToItsRewardInTheirLanguage) {
-    // Wine takes a Windows program's display languages from its own prefix; how
-    // it reads this session's LANG has not been checked.
-    if (UnderWine() && GetParam().arguments.empty()) GTEST_SKIP() << "the session's locale under Wine is unchecked";
-    // Wine reads Unix file names in the session's locale: one this machine may
-    // lack would leave it unable to open the program's folder, whose name has
-    // letters outside ASCII. The option alone shows the choice there.
-    const std::vector<std::string> env = UnderWine() ? std::vector<std::string>{} : GetParam().env;
+    // Wine gives a Windows program the session's locale as the user's
+    // languages, and reads Unix file names in it: one this machine has not
+    // generated would leave it unable even to open the program's folder, whose
+    // name has letters outside ASCII. Without it the option alone is shown.
+    std::vector<std::string> env = GetParam().env;
+    if (UnderWine() && !LocaleGenerated(env)) {
+        if (GetParam().arguments.empty()) GTEST_SKIP() << "the session's locale is not generated on this machine";
+        env.clear();
+    }
     Start("countup", std::filesystem::path(COUNTUP_SOUND_DIR), env, GetParam().arguments);
     const Bitmap menu = ExpectedMenu(1);
     ASSERT_EQ(MenuShows(menu), "");
@@ -328,6 +348,7 @@ TEST_P(LanguageProgramTest, AChildSolvesAProblemUpToItsRewardInTheirLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageProgramTest,
                          ::testing::Values(LanguageRun{"ar", {"LANGUAGE=", "LC_ALL=", "LANG=ar_EG.UTF-8"}, {}},
+                                           LanguageRun{"de", {"LANGUAGE=", "LC_ALL=", "LANG=de_DE.UTF-8"}, {}},
                                            LanguageRun{
                                                "ja", {"LANGUAGE=de", "LANG=de_DE.UTF-8"}, {"--language", "ja"}}),
                          [](const auto& p) { return std::string(p.param.code); });
