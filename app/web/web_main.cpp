@@ -22,6 +22,7 @@
 #include "assets/exercise_library.h"
 #include "exercise/layout.h"
 #include "menu/menu_layout.h"
+#include "platform/catalogue.h"
 #include "platform/embedded.h"
 #include "platform/error.h"
 #include "platform/message.h"
@@ -66,9 +67,11 @@ public:
             if (IsPicture(address)) missing += (missing.empty() ? "" : ", ") + address;
         // The cues' files are the exercise's to report when it plays one.
         if (!missing.empty())
-            throw platform::Error(platform::Message{
-                "The exercise's pictures could not be loaded ({files}). Check the connection, then press Play again.",
-                {{"files", missing}}});
+            // TRANSLATORS: shown in the page when Play finds some of the exercise's
+            // pictures missing; {files} is their list, as the page addresses them.
+            throw platform::Error(platform::Message{N_("The exercise's pictures could not be loaded ({files}). "
+                                                       "Check the connection, then press Play again."),
+                                                    {{"files", missing}}});
         for (const char* address : kLaterPictures) Read(address);
         for (std::size_t i = 0; i < bytes_.size(); ++i)
             files_.push_back({names_[i], bytes_[i].data(), bytes_[i].data() + bytes_[i].size()});
@@ -85,8 +88,9 @@ private:
     void Read(const std::string& address) {
         std::ifstream in(PathOf(address), std::ios::binary);
         if (!in)
+            // TRANSLATORS: {file} is the picture's address in the page.
             throw platform::Error(
-                platform::Message{"The exercise's picture {file} could not be read.", {{"file", address}}});
+                platform::Message{N_("The exercise's picture {file} could not be read."), {{"file", address}}});
         bytes_.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         names_.push_back(address.substr(address.rfind('/') + 1));
     }

@@ -21,6 +21,7 @@ sources=(
   platform/sound_file_posix.cpp
   platform/sound_file_win32.cpp
   platform/wav_decoder.cpp
+  app/web/web_main.cpp
 )
 
 cd "$root"
