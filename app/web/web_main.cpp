@@ -66,12 +66,13 @@ public:
         for (const std::string& address : platform::WaitForFetchedFiles())
             if (IsPicture(address)) missing += (missing.empty() ? "" : ", ") + address;
         // The cues' files are the exercise's to report when it plays one.
-        if (!missing.empty())
-            // TRANSLATORS: shown in the page when Play finds some of the exercise's
-            // pictures missing; {files} is their list, as the page addresses them.
-            throw platform::Error(platform::Message{N_("The exercise's pictures could not be loaded ({files}). "
-                                                       "Check the connection, then press Play again."),
-                                                    {{"files", missing}}});
+        if (!missing.empty()) {
+            const char* text = platform::N_(
+                // TRANSLATORS: shown in the page when Play finds some of the exercise's
+                // pictures missing; {files} is their list, as the page addresses them.
+                "The exercise's pictures could not be loaded ({files}). Check the connection, then press Play again.");
+            throw platform::Error(platform::Message{text, {{"files", missing}}});
+        }
         for (const char* address : kLaterPictures) Read(address);
         for (std::size_t i = 0; i < bytes_.size(); ++i)
             files_.push_back({names_[i], bytes_[i].data(), bytes_[i].data() + bytes_[i].size()});
@@ -89,8 +90,8 @@ private:
         std::ifstream in(PathOf(address), std::ios::binary);
         if (!in)
             // TRANSLATORS: {file} is the picture's address in the page.
-            throw platform::Error(
-                platform::Message{N_("The exercise's picture {file} could not be read."), {{"file", address}}});
+            throw platform::Error(platform::Message{platform::N_("The exercise's picture {file} could not be read."),
+                                                    {{"file", address}}});
         bytes_.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         names_.push_back(address.substr(address.rfind('/') + 1));
     }
