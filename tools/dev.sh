@@ -101,7 +101,7 @@ install_missing() {
 }
 
 # The libraries the cross builds link, built once into ~/.cache/countup.
-windows_libraries() { say "the Windows libraries"; echo "   $(bash tools/windows/deps.sh)"; german_locale; }
+windows_libraries() { say "the Windows libraries"; echo "   $(bash tools/windows/deps.sh)"; }
 
 # german_locale: de_DE.UTF-8 generated, for the Windows program's language test.
 german_locale() {
@@ -127,8 +127,8 @@ setup() {
   install_missing "${wanted[@]}"
   case "$purpose" in
     web) web_libraries; web_modules ;;
-    windows) windows_libraries ;;
-    test) web_libraries; web_modules; windows_libraries ;;
+    windows) windows_libraries; german_locale ;;
+    test) web_libraries; web_modules; windows_libraries; german_locale ;;
   esac
 }
 
