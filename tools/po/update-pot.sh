@@ -2,7 +2,9 @@
 # Extracts po/countup.pot from the sources: the words painted in the pictures and
 # the texts the program writes. Run it after adding or changing such a string,
 # then bring each language's catalogue up to date:
-#   bash tools/po/update-pot.sh && for f in po/*.po; do msgmerge -q -U --backup=none "$f" po/countup.pot; done
+#   bash tools/po/update-pot.sh && for f in po/*.po; do msgmerge -q -U -N --backup=none "$f" po/countup.pot; done
+# (-N: a new text starts untranslated rather than with a similar one's translation
+# marked fuzzy, which a volunteer might leave in place.)
 #
 #   bash tools/po/update-pot.sh [OUTPUT]   (default: po/countup.pot)
 set -euo pipefail
@@ -40,11 +42,14 @@ xgettext --its=/usr/share/gettext/its/metainfo.its --from-code=UTF-8 --omit-head
 # (the entry with the empty msgid) for the fixed one below.
 xgettext --language=C --from-code=UTF-8 --keyword= --keyword=N_ --add-comments=TRANSLATORS: \
   -o "$out.body.page" app/web/page_texts.js
+# The Windows read-me's title and paragraphs (the build writes each language's
+# read-me from them: tools/windows/read-me.py).
+python3 tools/windows/read-me.py pot tools/windows/read-me.txt >"$out.body.read-me"
 msgcat --use-first --sort-by-file -o "$out.body.all" "$out.body.page" "$out.body" "$out.body.desktop" \
-  "$out.body.metainfo"
+  "$out.body.metainfo" "$out.body.read-me"
 awk 'BEGIN { RS = ""; ORS = "\n\n" } !/(^|\n)msgid ""\nmsgstr ""\n/' "$out.body.all" | sed '$d' >"$out.body"
 rm -f "$out.body.all"
-rm -f "$out.body.desktop" "$out.body.metainfo" "$out.body.page"
+rm -f "$out.body.desktop" "$out.body.metainfo" "$out.body.page" "$out.body.read-me"
 # A fixed header without a date: the template changes only when a string does.
 {
   cat <<'HEADER'
