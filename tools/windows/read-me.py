@@ -132,7 +132,9 @@ def pieces(word):
 
 def wrap(paragraph):
     lines, line = [], ""
-    for word in paragraph.split():
+    # Only a plain space separates words: a no-break space (French puts one
+    # before a colon and inside its quotes) holds its neighbours together.
+    for word in filter(None, paragraph.split(" ")):
         for index, piece in enumerate(pieces(word)):
             joined = line + (" " if line and index == 0 else "") + piece
             if line and text_columns(joined) > WIDTH:
@@ -145,23 +147,29 @@ def wrap(paragraph):
     return lines
 
 
-def right_to_left(paragraph):
-    for char in paragraph:
-        kind = unicodedata.bidirectional(char)
-        if kind in ("L", "R", "AL"):
-            return kind != "L"
-    return False
+def right_to_left(texts):
+    """Whether the translation is written right to left: most of its letters are.
+
+    A sentence may well start with a name in Latin letters (countup), so its
+    first letter does not tell."""
+    kinds = [unicodedata.bidirectional(c) for text in texts for c in text]
+    return kinds.count("R") + kinds.count("AL") > kinds.count("L")
 
 
 def render(messages, translate, version):
-    title, *paragraphs = (translate(m).replace(VERSION_PLACEHOLDER, version) for _, m in messages)
-    lines = [title, "=" * text_columns(title)]
-    for paragraph in paragraphs:
-        wrapped = wrap(paragraph)
-        if right_to_left(paragraph):
-            wrapped = [RIGHT_TO_LEFT_EMBEDDING + l + POP_DIRECTIONAL_FORMATTING for l in wrapped]
-        lines += [""] + wrapped
-    return "\ufeff" + "\r\n".join(lines) + "\r\n"
+    texts = [translate(m) for _, m in messages]
+    translated = [text != message for text, (_, message) in zip(texts, messages)]
+    embed = right_to_left(t for t, done in zip(texts, translated) if done)
+    blocks = []
+    for index, (text, done) in enumerate(zip(texts, translated)):
+        text = text.replace(VERSION_PLACEHOLDER, version)
+        lines = [text] if index == 0 else wrap(text)
+        if embed and done:
+            lines = [RIGHT_TO_LEFT_EMBEDDING + line + POP_DIRECTIONAL_FORMATTING for line in lines]
+        if index == 0:
+            lines.append("=" * text_columns(text))
+        blocks.append(lines)
+    return "\ufeff" + "\r\n\r\n".join("\r\n".join(block) for block in blocks) + "\r\n"
 
 
 def catalogue(msgfmt, po):
