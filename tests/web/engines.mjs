@@ -40,6 +40,9 @@ export const engines = {
     audioRuns: true,
     // WebKitGTK's WebDriver turns touch actions into mouse events.
     realTouch: false,
+    // Plain WebDriver runs a test's script in a page only once the page has
+    // loaded, after the page's own scripts.
+    scriptsAfterLoad: true,
     launch: () => launchWebDriver({
       driver: process.env.WEBKIT_WEBDRIVER || 'WebKitWebDriver',
       binary: process.env.MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',

@@ -92,12 +92,12 @@ function serve(dir) {
   });
 }
 
-// Runs `body` with a server of a copy of the published page that lacks the files
-// of `folder` whose names `leaves` picks (a file's compressed copies with it).
-async function servedWithout(folder, leaves, body) {
+// Runs `body` with a server of a copy of the published page that `change`
+// (given the copy's folder) has altered.
+async function servedCopy(change, body) {
   const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'countup-web-'));
   fs.cpSync(webDir, copy, { recursive: true });
-  for (const f of fs.readdirSync(path.join(copy, folder)).filter(leaves)) fs.rmSync(path.join(copy, folder, f));
+  change(copy);
   const local = await serve(copy);
   try {
     await body(local);
@@ -105,6 +105,28 @@ async function servedWithout(folder, leaves, body) {
     local.stop();
     fs.rmSync(copy, { recursive: true, force: true });
   }
+}
+
+// Runs `body` with a server of a copy of the published page that lacks the files
+// of `folder` whose names `leaves` picks (a file's compressed copies with it).
+function servedWithout(folder, leaves, body) {
+  return servedCopy((copy) => {
+    for (const f of fs.readdirSync(path.join(copy, folder)).filter(leaves)) fs.rmSync(path.join(copy, folder, f));
+  }, body);
+}
+
+// The browser's languages set by the page's own first script, for an engine
+// whose driver runs a script in a page only once the page has loaded: too late
+// for the page, which reads them as it starts.
+function servedPreferring(languages, body) {
+  return servedCopy((copy) => {
+    const page = path.join(copy, 'index.html');
+    const first = `<script>Object.defineProperty(Navigator.prototype, 'languages',
+      { get: () => ${JSON.stringify(languages)}, configurable: true });</script>`;
+    const text = fs.readFileSync(page, 'utf8');
+    assert.ok(text.includes('<head>'), 'the page has no <head> to set the languages in');
+    fs.writeFileSync(page, text.replace('<head>', '<head>' + first));
+  }, body);
 }
 
 let engine;
@@ -135,12 +157,13 @@ function recordCues() {
 }
 
 // The browser's languages as its settings give them to a page, best first.
+// An engine whose scripts come after the page's own has them from servedPreferring.
 async function preferLanguages(page, languages) {
   if (engine.name === 'chromium') {
     const cdp = await page.createCDPSession();
     await cdp.send('Emulation.setUserAgentOverride',
                    { userAgent: await engine.browser.userAgent(), acceptLanguage: languages.join(',') });
-  } else {
+  } else if (!engine.scriptsAfterLoad) {
     await page.evaluateOnNewDocument(new Function(`Object.defineProperty(Navigator.prototype, 'languages',
       { get: () => ${JSON.stringify(languages)}, configurable: true });`));
   }
@@ -771,8 +794,8 @@ describe('the page in the child\'s language', () => {
       { query: '?lang=ar', languages: ['de'], lang: 'ar', dir: 'rtl', shot: 'menu-ar.png', loading: 'جارٍ تحميل countup…' },
       { query: '?lang=xx', languages: ['de'], lang: 'en' },
     ];
-    for (const c of cases) {
-      const { page, context, errors } = await open(server.url + (c.query || ''), undefined, null, c.languages);
+    const check = async (c, base) => {
+      const { page, context, errors } = await open(base + (c.query || ''), undefined, null, c.languages);
       const what = `${c.query || ''} ${c.languages.join(',')}`;
       assert.deepEqual(await language(page), [c.lang, c.dir || 'ltr'], what);
       const code = c.lang.replace('-', '_');
@@ -785,6 +808,10 @@ describe('the page in the child\'s language', () => {
       if (c.shot) await page.screenshot({ path: path.join(shots, c.shot) });
       assert.deepEqual(await errors(), [], what);
       await context.close();
+    };
+    for (const c of cases) {
+      if (engine.scriptsAfterLoad) await servedPreferring(c.languages, (local) => check(c, local.url));
+      else await check(c, server.url);
     }
   });
 
