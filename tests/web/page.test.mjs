@@ -79,10 +79,18 @@ function publishedName(plain) {
 
 // ------------------------------------------------------------ server and browser
 
-function serve(dir) {
+// A plain static server of `dir`; `types` replaces the media type it sends for
+// a file name's ending ({ '.wasm': 'application/octet-stream' }).
+function serve(dir, types = null) {
+  const args = types
+    ? ['-u', '-c', `import functools, http.server, json, sys
+class Handler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **json.loads(sys.argv[2])}
+http.server.test(HandlerClass=functools.partial(Handler, directory=sys.argv[1]), port=0, bind='127.0.0.1')`,
+       dir, JSON.stringify(types)]
+    : ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir];
   return new Promise((resolve, reject) => {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir],
-                         { stdio: ['ignore', 'pipe', 'ignore'] });
+    const server = spawn('python3', args, { stdio: ['ignore', 'pipe', 'ignore'] });
     server.on('error', reject);
     server.on('exit', (code) => reject(new Error('the web server ended with ' + code)));
     server.stdout.on('data', (d) => {
@@ -480,6 +488,23 @@ describe('the page', () => {
     assert.equal((await bar()).percent, 100, 'the bar did not reach its end');
     assert.deepEqual(errors, []);
     await context.close();
+  });
+
+  test('a server that sends the code without its WebAssembly type still gets the page started', async () => {
+    const local = await serve(webDir, { '.wasm': 'application/octet-stream' });
+    try {
+      const { page, context, errors } = await open(local.url);
+      const sent = await page.evaluate(() => fetch(countupPublished.addresses['countup.wasm'], { cache: 'no-store' })
+        .then((r) => r.headers.get('Content-Type')));
+      assert.equal(sent, 'application/octet-stream', 'the server sent the code with its own type after all');
+      const { mismatches, first } = await menuDifference(page, 'native-menu.rgb');
+      assert.equal(mismatches, 0, `${mismatches} pixels differ from the Linux build's menu, the first at ${first}`);
+      assert.ok(await page.$eval('#loading', (n) => n.hidden), 'the loading note stayed');
+      assert.deepEqual(await errors(), []);
+      await context.close();
+    } finally {
+      local.stop();
+    }
   });
 
   test('a file that cannot be fetched ends in a sentence on the page, never in an endless "Loading"', async () => {
