@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <random>
 #include <string>
 
 #include "menu/mainUnit.h"
@@ -29,10 +30,15 @@ void WriteWav(const std::filesystem::path& path, int frames, int pitch_hz) {
 }
 
 void ExerciseTest::SetUp() {
-    folder = std::filesystem::temp_directory_path() /
-             ("countup-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-              std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    std::filesystem::create_directories(folder / "sound");
+    // A folder no other test has: ctest runs tests side by side in processes
+    // whose fixtures may sit at the same address (the address sanitizer lays
+    // out every process's heap alike), and one test's clean-up once took away
+    // another's sound files.
+    std::random_device entropy;
+    do {
+        folder = std::filesystem::temp_directory_path() / ("countup-test-" + std::to_string(entropy()));
+    } while (!std::filesystem::create_directory(folder));
+    std::filesystem::create_directory(folder / "sound");
     WriteWav(folder / "sound" / "0.wav", kRightFrames, 880);
     WriteWav(folder / "sound" / "1.wav", kWrongFrames, 220);
     // As the real backends give it, with / between folders on every system.
