@@ -101,14 +101,14 @@ http.server.test(HandlerClass=functools.partial(Handler, directory=sys.argv[1]),
 }
 
 // Runs `body` with a server of a copy of the published page that `change`
-// (given the copy's folder) has altered.
+// (given the copy's folder) has altered, and the copy's folder.
 async function servedCopy(change, body) {
   const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'countup-web-'));
   fs.cpSync(webDir, copy, { recursive: true });
   change(copy);
   const local = await serve(copy);
   try {
-    await body(local);
+    await body(local, copy);
   } finally {
     local.stop();
     fs.rmSync(copy, { recursive: true, force: true });
@@ -123,14 +123,19 @@ function servedWithout(folder, leaves, body) {
   }, body);
 }
 
+// A script that makes the browser's languages `languages`, best first.
+function languagesScript(languages) {
+  return `Object.defineProperty(Navigator.prototype, 'languages',
+    { get: () => ${JSON.stringify(languages)}, configurable: true });`;
+}
+
 // The browser's languages set by the page's own first script, for an engine
 // whose driver runs a script in a page only once the page has loaded: too late
 // for the page, which reads them as it starts.
 function servedPreferring(languages, body) {
   return servedCopy((copy) => {
     const page = path.join(copy, 'index.html');
-    const first = `<script>Object.defineProperty(Navigator.prototype, 'languages',
-      { get: () => ${JSON.stringify(languages)}, configurable: true });</script>`;
+    const first = `<script>${languagesScript(languages)}</script>`;
     const text = fs.readFileSync(page, 'utf8');
     assert.ok(text.includes('<head>'), 'the page has no <head> to set the languages in');
     fs.writeFileSync(page, text.replace('<head>', '<head>' + first));
@@ -172,8 +177,7 @@ async function preferLanguages(page, languages) {
     await cdp.send('Emulation.setUserAgentOverride',
                    { userAgent: await engine.browser.userAgent(), acceptLanguage: languages.join(',') });
   } else if (!engine.scriptsAfterLoad) {
-    await page.evaluateOnNewDocument(new Function(`Object.defineProperty(Navigator.prototype, 'languages',
-      { get: () => ${JSON.stringify(languages)}, configurable: true });`));
+    await page.evaluateOnNewDocument(new Function(languagesScript(languages)));
   }
 }
 
@@ -517,42 +521,42 @@ describe('the page', () => {
       { remove: 'pictures/Img_zapl.jpg', words: /pictures\/Img_zapl\.jpg.*press Play again/s, atPlay: true },
     ];
     for (const c of cases) {
-      const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'countup-web-'));
-      fs.cpSync(webDir, copy, { recursive: true });
-      fs.rmSync(path.join(copy, publishedName(c.remove)));
-      const local = await serve(copy);
-      const context = await engine.browser.createBrowserContext();
-      try {
-        const page = await context.newPage();
-        await page.goto(local.url + (c.query || ''));
-        if (c.atPlay) {
-          await page.waitForFunction(() => window.countupPage && countupPage.firstFrameMs !== null, { timeout: 20000 });
-          await click(page, MENU, middle(L.play));
-          await page.waitForFunction(() => document.getElementById('message').open, { timeout: 10000 });
-          assert.match(await dialogText(page), c.words, c.remove);
-          await page.click('#message button');
-          await sleep(300);
-          assert.ok(await page.evaluate((id) => { const w = document.querySelector(id); return !w || w.hidden; }, EXERCISE),
-                    'the exercise came without its pictures');
-          // The file is back: the next Play fetches it again and the exercise comes.
-          fs.cpSync(path.join(webDir, publishedName(c.remove)), path.join(copy, publishedName(c.remove)));
-          await click(page, MENU, middle(L.play));
-          await shows(page, EXERCISE);
-        } else {
-          await page.waitForFunction(() => document.getElementById('loading').classList.contains('failed'),
-                                     { timeout: 20000 });
-          const text = await page.$eval('#loading', (n) => (n.hidden ? '' : n.textContent));
-          assert.match(text, c.words, c.remove);
-          if (c.dir) assert.equal(await page.evaluate(() => document.documentElement.dir), c.dir);
-        }
-        if (c.remove === 'countup.js') await page.screenshot({ path: path.join(shots, 'desktop-no-code.png') });
-      } finally {
-        await context.close();
-        local.stop();
-        fs.rmSync(copy, { recursive: true, force: true });
-      }
+      await servedCopy((copy) => fs.rmSync(path.join(copy, publishedName(c.remove))), (local, copy) =>
+        failsWithASentence(c, local, copy));
     }
   });
+
+  // One case of the test above: the page at `local`, served from `copy`, which lacks `c.remove`.
+  async function failsWithASentence(c, local, copy) {
+    const context = await engine.browser.createBrowserContext();
+    try {
+      const page = await context.newPage();
+      await page.goto(local.url + (c.query || ''));
+      if (c.atPlay) {
+        await page.waitForFunction(() => window.countupPage && countupPage.firstFrameMs !== null, { timeout: 20000 });
+        await click(page, MENU, middle(L.play));
+        await page.waitForFunction(() => document.getElementById('message').open, { timeout: 10000 });
+        assert.match(await dialogText(page), c.words, c.remove);
+        await page.click('#message button');
+        await sleep(300);
+        assert.ok(await page.evaluate((id) => { const w = document.querySelector(id); return !w || w.hidden; }, EXERCISE),
+                  'the exercise came without its pictures');
+        // The file is back: the next Play fetches it again and the exercise comes.
+        fs.cpSync(path.join(webDir, publishedName(c.remove)), path.join(copy, publishedName(c.remove)));
+        await click(page, MENU, middle(L.play));
+        await shows(page, EXERCISE);
+      } else {
+        await page.waitForFunction(() => document.getElementById('loading').classList.contains('failed'),
+                                   { timeout: 20000 });
+        const text = await page.$eval('#loading', (n) => (n.hidden ? '' : n.textContent));
+        assert.match(text, c.words, c.remove);
+        if (c.dir) assert.equal(await page.evaluate(() => document.documentElement.dir), c.dir);
+      }
+      if (c.remove === 'countup.js') await page.screenshot({ path: path.join(shots, 'desktop-no-code.png') });
+    } finally {
+      await context.close();
+    }
+  }
 
   test('a missing sound file gives its message once per cue and the exercise goes on', async () => {
     // The file under its published name, and its compressed copies.
