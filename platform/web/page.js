@@ -242,6 +242,10 @@ var countupPage = (function () {
   };
 
   page.setIcon = function (rgba, width, height) {
+    // The page brings its own icon, drawn by the same generator at the size a
+    // browser asks for: making a PNG of the program's here would only cost a
+    // slow device's processor before the menu shows.
+    if (document.querySelector('link[rel=icon]')) return;
     var c = document.createElement('canvas');
     c.width = width;
     c.height = height;

@@ -355,10 +355,16 @@ async function fetchedLanguageFiles(page) {
 }
 
 describe('the page', () => {
-  test('the menu equals the Linux build\'s, pixel for pixel, and the page is titled by the program', async () => {
+  test('the menu equals the Linux build\'s, pixel for pixel, the page is titled by the program, and the code came once',
+       async () => {
     const { page, context, errors } = await open();
     const { mismatches, first } = await menuDifference(page, 'native-menu.rgb');
     assert.equal(mismatches, 0, `${mismatches} pixels differ from the Linux build's menu, the first at ${first}`);
+    // The page asks for the code at the top of its head; a loader that did not
+    // take that early response would fetch the code a second time.
+    const codeFetches = await page.evaluate(() => performance.getEntriesByType('resource')
+      .filter((e) => /\/countup\.[0-9a-f]+\.wasm$/.test(e.name)).length);
+    assert.equal(codeFetches, 1);
     // The program sets no title: its file's name gives it, first letter as it stands.
     assert.equal(await page.title(), 'countup');
     const ms = await page.evaluate(() => countupPage.firstFrameMs);
