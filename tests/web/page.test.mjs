@@ -558,7 +558,11 @@ describe('the page', () => {
         assert.match(text, c.words, c.remove);
         if (c.dir) assert.equal(await page.evaluate(() => document.documentElement.dir), c.dir);
       }
-      if (c.remove === 'countup.js') await page.screenshot({ path: path.join(shots, 'desktop-no-code.png') });
+      if (c.remove === 'countup.js') {
+        // WebKit's driver takes the last frame painted, which may still say "Loading".
+        await page.evaluate(() => new Promise((painted) => requestAnimationFrame(() => requestAnimationFrame(painted))));
+        await page.screenshot({ path: path.join(shots, 'desktop-no-code.png') });
+      }
     } finally {
       await context.close();
     }
