@@ -257,12 +257,8 @@ var countupPage = (function () {
   };
 
   // Where a file of the page is fetched from: published pages carry each file's
-  // content hash in its name (index.html maps the plain names); a page built
-  // but not published uses the plain names.
-  page.address = function (name) {
-    var published = window.countupPublished;
-    return published && published.addresses[name] || name;
-  };
+  // content hash in its name; index.html maps the plain names.
+  page.address = function (name) { return countupAddress(name); };
 
   page.setHandCursor = function (hand) { screen.classList.toggle('hand', hand); };
 
