@@ -234,7 +234,11 @@ var countupPage = (function () {
   page.putPixels = function (id, rgba, left, top, width, height) {
     var w = windows.get(id);
     if (!w) return;
-    w.context.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), left, top);
+    // A view of the program's memory, not a copy: putImageData copies it anyway,
+    // and copying 2 MB once more cost a slow device a tenth of a second before
+    // the first frame.
+    var view = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
+    w.context.putImageData(new ImageData(view, width, height), left, top);
     if (page.firstFrameMs === null) {
       page.firstFrameMs = performance.now();
       firstFrameShown();
