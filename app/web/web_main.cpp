@@ -8,10 +8,12 @@
 #include <emscripten.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/countup.h"
@@ -47,6 +49,20 @@ constexpr const char* kLaterPictures[] = {
 };
 
 std::string PathOf(const std::string& address) { return ProgramFolder(kProgramPath) + address; }
+
+// The whole of a file the page fetched into the program's files, or nothing when
+// it is not there. Read with the C library rather than a file stream: streams
+// bring the C++ library's locales, a tenth of the code a browser fetches
+// before the menu.
+std::optional<std::vector<std::uint8_t>> ReadWhole(const std::string& path) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) return std::nullopt;
+    const long size = std::ftell(file.get());
+    if (size < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) return std::nullopt;
+    return bytes;
+}
 
 std::vector<platform::PageFile> FilesAfterFirstFrame() {
     std::vector<platform::PageFile> files;
@@ -87,12 +103,12 @@ private:
     }
 
     void Read(const std::string& address) {
-        std::ifstream in(PathOf(address), std::ios::binary);
-        if (!in)
+        std::optional<std::vector<std::uint8_t>> bytes = ReadWhole(PathOf(address));
+        if (!bytes)
             // TRANSLATORS: {file} is the picture's address in the page.
             throw platform::Error(platform::Message{platform::N_("The exercise's picture {file} could not be read."),
                                                     {{"file", address}}});
-        bytes_.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        bytes_.push_back(std::move(*bytes));
         names_.push_back(address.substr(address.rfind('/') + 1));
     }
 
@@ -108,8 +124,7 @@ LanguageChoice ChoosePageLanguage() {
 }
 
 std::vector<std::uint8_t> ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return ReadWhole(path).value_or(std::vector<std::uint8_t>{});
 }
 
 // Fetches the words and messages of `code` and makes the program use them.

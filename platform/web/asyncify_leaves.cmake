@@ -4,24 +4,16 @@
 # stub it cannot see through), and the code the first frame waits for grows by
 # a fifth. A name wrongly listed here ends the page with "unreachable" at the
 # first wait beneath it: only the decoder, the C library's formatting and file
-# code, and the C++ library's strings, streams, locales and type information
-# belong here, never the program's own code nor std::function.
+# code, and the C++ library's strings and type information belong here, never
+# the program's own code nor std::function.
 set(countup_asyncify_leaves
-  # The C++ library: strings, streams, locales, numbers, type information.
-  "std::__2::basic_string*" "std::__2::locale*" "*std::__2::locale::__imp::install*" "*locale::facet*"
-  "std::__2::num_get*" "std::__2::num_put*" "std::__2::__num_get*" "std::__2::__num_put*"
-  "*std::__2::__num_get_float*" "*std::__2::__get_up_to_n_digits*"
-  "std::__2::time_get*" "std::__2::time_put*" "std::__2::__time_get*"
-  "std::__2::money_get*" "std::__2::money_put*" "std::__2::moneypunct*" "std::__2::numpunct*"
-  "std::__2::ctype*" "std::__2::codecvt*"
-  "std::__2::basic_filebuf*" "std::__2::basic_streambuf*" "std::__2::basic_istream*" "std::__2::basic_ifstream*"
-  "std::__2::basic_ios*" "std::__2::ios_base*" "std::__2::istreambuf_iterator*" "std::__2::ostreambuf_iterator*"
-  "*std::__2::operator==*" "*std::__2::operator!=*" "*thunk*to*std::*"
-  "__cxxabiv1::*" "__dynamic_cast" "__cxa_can_catch" "__cxa_is_pointer_type" "operator*new*"
+  # The C++ library: strings, type information, allocation. (The browser build
+  # reads no file through a stream, so no streams and no locales are linked.)
+  "std::__2::basic_string*" "__cxxabiv1::*" "__dynamic_cast" "__cxa_can_catch" "__cxa_is_pointer_type"
+  "operator*new*"
   # The C library's formatting, scanning and files.
-  "__toread" "fread" "fwrite" "__fwritex" "fflush" "fclose" "__fseeko*" "__ftello_unlocked" "__shgetc"
-  "__vfprintf_internal" "printf_core" "pop_arg" "out" "pad" "fmt_fp" "fiprintf" "snprintf" "vsnprintf"
-  "vasprintf" "sscanf" "vsscanf" "__floatscan" "scanexp" "strtox*"
+  "__toread" "fflush" "fclose" "__fseeko*" "__ftello_unlocked" "__shgetc"
+  "__vfprintf_internal" "printf_core" "pop_arg" "out" "pad" "fmt_fp" "fiprintf" "snprintf" "scanexp"
   # libjpeg: its entry points and the methods it calls through its own tables.
   "jpeg_*" "read_and_discard_scanlines" "skip_input_data" "fill_mem_input_buffer" "start_input_pass"
   "reset_input_controller" "consume_*" "next_marker" "skip_variable" "read_restart_marker" "read_markers"
