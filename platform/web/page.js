@@ -231,14 +231,17 @@ var countupPage = (function () {
     return w ? { width: w.outerWidth, height: w.outerHeight } : { width: 0, height: 0 };
   };
 
+  // Pixels of the program's memory as an image, viewed, not copied:
+  // putImageData copies them anyway, and copying a 2 MB frame once more cost a
+  // slow device a tenth of a second before the first frame.
+  function imageOf(rgba, width, height) {
+    return new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), width, height);
+  }
+
   page.putPixels = function (id, rgba, left, top, width, height) {
     var w = windows.get(id);
     if (!w) return;
-    // A view of the program's memory, not a copy: putImageData copies it anyway,
-    // and copying 2 MB once more cost a slow device a tenth of a second before
-    // the first frame.
-    var view = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
-    w.context.putImageData(new ImageData(view, width, height), left, top);
+    w.context.putImageData(imageOf(rgba, width, height), left, top);
     if (page.firstFrameMs === null) {
       page.firstFrameMs = performance.now();
       firstFrameShown();
@@ -253,8 +256,8 @@ var countupPage = (function () {
     var c = document.createElement('canvas');
     c.width = width;
     c.height = height;
-    c.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
-    var link = document.querySelector('link[rel=icon]') || document.createElement('link');
+    c.getContext('2d').putImageData(imageOf(rgba, width, height), 0, 0);
+    var link = document.createElement('link');
     link.rel = 'icon';
     link.href = c.toDataURL('image/png');
     document.head.appendChild(link);
