@@ -89,7 +89,46 @@ struct Session {
 
 constexpr J_COLOR_SPACE kWordLayout = std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
-// The two functions below hold the setjmp. A longjmp skips the destructors of
+// The rows of an image, for the functions below that hold a setjmp.
+// Every call made directly in a function that holds one is guarded, and where
+// setjmp is emulated rather than native each such call leaves the compiled code
+// and comes back. Out of line, an image costs one guarded call instead of one a
+// row. Like the setjmp holders, they keep no local object with a destructor.
+[[gnu::noinline]] void ReadRows(Session& s, Bitmap& out) {
+    while (s.cinfo.output_scanline < s.cinfo.output_height) {
+        std::uint32_t* row = out.MutableRow(static_cast<int>(s.cinfo.output_scanline));
+        JSAMPROW rows[1] = {reinterpret_cast<JSAMPROW>(row)};
+        // Reading from memory never suspends; should a row still not come,
+        // finishing below reports the image as cut short.
+        if (jpeg_read_scanlines(&s.cinfo, rows, 1) != 1) break;
+        ClearFillerBytes(row, out.Width());
+    }
+}
+
+// The rows [area.top, area.bottom) of an image placed at (x, y), columns
+// [area.left, area.right), onto dst. A row that spans the image's whole width is
+// written in place; a narrower one goes through `row`, one image row long.
+// False when the image was cut short.
+[[gnu::noinline]] bool ReadRowsOnto(Session& s, Bitmap& dst, int x, int y, const Rect& area, std::uint32_t* row) {
+    const int width = static_cast<int>(s.cinfo.output_width);
+    const bool whole_rows = area.left == x && area.Width() == width;
+    if (area.top > y) jpeg_skip_scanlines(&s.cinfo, static_cast<JDIMENSION>(area.top - y));
+    for (int target = area.top; target < area.bottom; ++target) {
+        std::uint32_t* out = whole_rows ? dst.MutableRow(target) + area.left : row;
+        JSAMPROW rows[1] = {reinterpret_cast<JSAMPROW>(out)};
+        if (jpeg_read_scanlines(&s.cinfo, rows, 1) != 1) return false;
+        if (whole_rows) {
+            ClearFillerBytes(out, width);
+        } else {
+            ClearFillerBytes(row + (area.left - x), area.Width());
+            std::memcpy(dst.MutableRow(target) + area.left, row + (area.left - x),
+                        static_cast<std::size_t>(area.Width()) * sizeof(std::uint32_t));
+        }
+    }
+    return true;
+}
+
+// The three functions below hold the setjmp. A longjmp skips the destructors of
 // everything between it and the setjmp, so they keep no local object that has
 // one; all such objects live in their callers.
 
@@ -105,43 +144,19 @@ bool ReadPixels(Session& s, Bitmap& out) {
     if (setjmp(s.failure.jump) != 0) return false;
     s.cinfo.out_color_space = kWordLayout;
     jpeg_start_decompress(&s.cinfo);
-    while (s.cinfo.output_scanline < s.cinfo.output_height) {
-        std::uint32_t* row = out.MutableRow(static_cast<int>(s.cinfo.output_scanline));
-        JSAMPROW rows[1] = {reinterpret_cast<JSAMPROW>(row)};
-        // Reading from memory never suspends; should a row still not come,
-        // finishing below reports the image as cut short.
-        if (jpeg_read_scanlines(&s.cinfo, rows, 1) != 1) break;
-        ClearFillerBytes(row, out.Width());
-    }
+    ReadRows(s, out);
     jpeg_finish_decompress(&s.cinfo);
     return true;
 }
 
-// The rows [area.top, area.bottom) of an image placed at (x, y), columns
-// [area.left, area.right), onto dst. A row that spans the image's whole width is
-// written in place; a narrower one goes through `row`, one image row long.
 bool ReadPixelsOnto(Session& s, Bitmap& dst, int x, int y, const Rect& area, std::uint32_t* row) {
     if (setjmp(s.failure.jump) != 0) return false;
     s.cinfo.out_color_space = kWordLayout;
     jpeg_start_decompress(&s.cinfo);
-    const int width = static_cast<int>(s.cinfo.output_width);
-    const bool whole_rows = area.left == x && area.Width() == width;
-    if (area.top > y) jpeg_skip_scanlines(&s.cinfo, static_cast<JDIMENSION>(area.top - y));
-    for (int target = area.top; target < area.bottom; ++target) {
-        std::uint32_t* out = whole_rows ? dst.MutableRow(target) + area.left : row;
-        JSAMPROW rows[1] = {reinterpret_cast<JSAMPROW>(out)};
-        if (jpeg_read_scanlines(&s.cinfo, rows, 1) != 1) {
-            // Memory never suspends; a row that does not come is a cut-short image.
-            jpeg_finish_decompress(&s.cinfo);
-            return true;
-        }
-        if (whole_rows) {
-            ClearFillerBytes(out, width);
-        } else {
-            ClearFillerBytes(row + (area.left - x), area.Width());
-            std::memcpy(dst.MutableRow(target) + area.left, row + (area.left - x),
-                        static_cast<std::size_t>(area.Width()) * sizeof(std::uint32_t));
-        }
+    if (!ReadRowsOnto(s, dst, x, y, area, row)) {
+        // Memory never suspends; a row that does not come is a cut-short image.
+        jpeg_finish_decompress(&s.cinfo);
+        return true;
     }
     // What lies below the clip is never shown; the rest of the image is not read.
     jpeg_abort_decompress(&s.cinfo);
