@@ -4,8 +4,9 @@
 # stub it cannot see through), and the code the first frame waits for grows by
 # a fifth. A name wrongly listed here ends the page with "unreachable" at the
 # first wait beneath it: only the decoder, the C library's formatting and file
-# code, and the C++ library's strings and type information belong here, never
-# the program's own code nor std::function.
+# code, the C++ library's strings and type information, and the program's own
+# readers of bytes it already holds belong here; never what handles an event,
+# draws a form or plays a sound, nor std::function.
 set(countup_asyncify_leaves
   # The C++ library: strings, type information, allocation. (The browser build
   # reads no file through a stream, so no streams and no locales are linked.)
@@ -22,7 +23,17 @@ set(countup_asyncify_leaves
   "post_process_*" "sep_upsample" "output_message" "emit_message" "error_exit" "format_message"
   "new_color_map_*" "create_colorindex" "init_error_limit" "finish_pass1" "free_pool" "access_virt_*"
   "realize_virt_arrays" "request_virt_*" "alloc_barray" "alloc_sarray" "alloc_large" "alloc_small"
-  "arith_decode")
+  "arith_decode"
+  # The program's readers of bytes it holds: pictures, sounds, catalogues, word
+  # packs and language tags. They run at start and for every picture; none calls
+  # back into the program.
+  "platform::DecodeBmp*" "platform::ReadBmpSize*" "platform::(anonymous namespace)::ReadLayout*"
+  "platform::(anonymous namespace)::CheckSize*" "platform::ReadJpegInfo*" "platform::DecodeJpeg*"
+  "platform::(anonymous namespace)::HeaderInfo*"
+  "platform::(anonymous namespace)::ReadPixels*" "platform::(anonymous namespace)::ReadRows*"
+  "platform::Bitmap::Pixel*" "platform::DecodeWav*" "platform::Catalogue::FromMo*" "platform::Message::In*"
+  "ReadWordPack*" "(anonymous namespace)::PackReader::*" "(anonymous namespace)::ParseTag*"
+  "(anonymous namespace)::Match*" "(anonymous namespace)::TraditionalChinese*")
 list(JOIN countup_asyncify_leaves "\", \"" quoted)
 set(countup_asyncify_leaves_file "${CMAKE_CURRENT_BINARY_DIR}/asyncify_leaves.json")
 file(CONFIGURE OUTPUT "${countup_asyncify_leaves_file}" CONTENT "[\"${quoted}\"]\n")
