@@ -73,9 +73,8 @@ struct Session {
 
 // libjpeg-turbo writes each pixel as a whole word in the bitmap's own layout, so
 // no row is copied afterwards; only the filler byte it sets must go, since the
-// bitmap's words keep their top byte clear. Kept out of the function that holds
-// the setjmp, where the compiler must keep variables in memory.
-[[gnu::noinline]] void ClearFillerBytes(std::uint32_t* row, int width) {
+// bitmap's words keep their top byte clear.
+void ClearFillerBytes(std::uint32_t* row, int width) {
     // Two pixels at a time: half the work of a loop the compiler leaves scalar.
     int x = 0;
     for (; x + 1 < width; x += 2) {
