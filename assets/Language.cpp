@@ -46,6 +46,17 @@ bool UseLanguagePack(std::string_view code, std::span<const std::uint8_t> pack) 
     return true;
 }
 
+void AddLanguagePack(std::span<const std::uint8_t> pack) {
+    if (chosen == kPictureLanguages[0]) return;
+    std::vector<WordPatch> more;
+    try {
+        more = ReadWordPack(pack);
+    } catch (const platform::Error& e) {
+        throw platform::Error("the pictures' words in " + std::string(chosen) + ": " + e.what());
+    }
+    chosen_patches.insert(chosen_patches.end(), more.begin(), more.end());
+}
+
 bool UseLanguage(std::string_view code) {
     if (!HasPictures(code) || code == kPictureLanguages[0]) return UseLanguagePack(code, {});
     const std::string file = std::string(code) + ".pack";

@@ -25,6 +25,13 @@ bool UseLanguage(std::string_view code);
 // picture: keep them for the life of the program.
 bool UseLanguagePack(std::string_view code, std::span<const std::uint8_t> pack);
 
+// More patches of the language taken (a browser page fetches the words of the
+// pictures the menu does not draw after its first frame,
+// words/<code>.later.pack). Call it before any of those pictures is loaded; the
+// bytes must outlive every picture, as above. Nothing to add to English. Throws
+// platform::Error when the pack is damaged.
+void AddLanguagePack(std::span<const std::uint8_t> pack);
+
 // The code whose words the pictures show: "en" until a UseLanguage takes another.
 std::string_view PictureLanguage();
 

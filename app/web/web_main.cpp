@@ -64,23 +64,34 @@ std::optional<std::vector<std::uint8_t>> ReadWhole(const std::string& path) {
     return bytes;
 }
 
-std::vector<platform::PageFile> FilesAfterFirstFrame() {
+// The words of the pictures the menu does not draw, in another language than
+// English: they come with those pictures, so that a child waits before the menu
+// only for the menu's words.
+std::string LaterWordsOf(const std::string& language) { return "words/" + language + ".later.pack"; }
+
+std::vector<platform::PageFile> FilesAfterFirstFrame(const std::string& language) {
     std::vector<platform::PageFile> files;
     for (const char* address : kLaterPictures) files.push_back({address, PathOf(address)});
+    if (language != kEnglish) files.push_back({LaterWordsOf(language), PathOf(LaterWordsOf(language))});
     // The cues are heard only in an exercise, never on the menu.
     for (const std::string& cue : {kRightCue, kWrongCue}) files.push_back({cue, PathOf(cue)});
     return files;
 }
 
 // The fetched pictures, read once and kept for the program's life, as the
-// built-in ones are.
+// built-in ones are, with their words in the page's language.
 class FetchedPictures {
 public:
+    explicit FetchedPictures(std::string language) : language_(std::move(language)) {}
+
     std::span<const platform::EmbeddedFile> Files() {
         if (!files_.empty()) return files_;
         std::string missing;
+        // Without their words the pictures would mix English into the page's
+        // language: as missing as the pictures themselves.
         for (const std::string& address : platform::WaitForFetchedFiles())
-            if (IsPicture(address)) missing += (missing.empty() ? "" : ", ") + address;
+            if (IsPicture(address) || address == LaterWordsOf(language_))
+                missing += (missing.empty() ? "" : ", ") + address;
         // The cues' files are the exercise's to report when it plays one.
         if (!missing.empty()) {
             const char* text = platform::N_(
@@ -88,6 +99,11 @@ public:
                 // pictures missing; {files} is their list, as the page addresses them.
                 "The exercise's pictures could not be loaded ({files}). Check the connection, then press Play again.");
             throw platform::Error(platform::Message{text, {{"files", missing}}});
+        }
+        if (language_ != kEnglish && !words_added_) {
+            words_ = ReadWhole(PathOf(LaterWordsOf(language_))).value_or(std::vector<std::uint8_t>{});
+            AddLanguagePack(words_);
+            words_added_ = true;
         }
         for (const char* address : kLaterPictures) Read(address);
         for (std::size_t i = 0; i < bytes_.size(); ++i)
@@ -112,6 +128,9 @@ private:
         names_.push_back(address.substr(address.rfind('/') + 1));
     }
 
+    std::string language_;
+    std::vector<std::uint8_t> words_;
+    bool words_added_ = false;
     std::vector<std::vector<std::uint8_t>> bytes_;
     std::vector<std::string> names_;
     std::vector<platform::EmbeddedFile> files_;
@@ -159,8 +178,8 @@ int main() {
         const platform::Size screen{menu_layout::kMenuWidth, menu_layout::kMenuHeight};
         // A digit button is the narrowest thing a child taps.
         const auto backend = platform::MakeWebBackend(platform::WebPage{screen, kProgramPath, layout::kDigitWidth});
-        platform::FetchAfterFirstFrame(FilesAfterFirstFrame());
-        FetchedPictures fetched;
+        platform::FetchAfterFirstFrame(FilesAfterFirstFrame(language));
+        FetchedPictures fetched(language);
         SetExercisePictureSource([&fetched] { return fetched.Files(); });
         code = RunApplication(*backend, CreateMenuFirst, language);
         SetExercisePictureSource(nullptr);

@@ -413,6 +413,8 @@ var countupPage = (function () {
   var frameShown = false;
   var loading = window.countupLoading || null;
   var sizes = (window.countupFiles && countupFiles.later) || {};
+  // A language's words for those pictures are listed with its other files.
+  var languageSizes = (window.countupFiles && countupFiles.language) || {};
 
   function fetchIntoFiles(file) {
     var early = loading && loading.early && loading.early[file.address];
@@ -438,7 +440,9 @@ var countupPage = (function () {
     var starting = later.filter(function (file) { return !file.promise || file.failed; });
     if (starting.length === 0) return;
     if (loading) {
-      loading.begin(starting.reduce(function (sum, file) { return sum + (sizes[file.address] || 0); }, 0));
+      loading.begin(starting.reduce(function (sum, file) {
+        return sum + (sizes[file.address] || languageSizes[file.address] || 0);
+      }, 0));
     }
     starting.forEach(function (file) {
       file.failed = false;

@@ -1,13 +1,14 @@
 // Writes every library picture built into the program as a PPM file, and the
 // places of the screens' hot zones and panels as layout.json, so the browser
 // tests find things where the program puts them and tell the pictures on the
-// page by their true pixels.
+// page by their true pixels. With a language, the pictures carry its words.
 //
-//   web_library_pictures <folder>
+//   web_library_pictures <folder> [language]
 #include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "assets/Language.h"
 #include "assets/library_file.h"
 #include "exercise/layout.h"
 #include "menu/menu_layout.h"
@@ -42,8 +43,12 @@ bool WriteLayout(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("usage: web_library_pictures <folder>\n", stderr);
+    if (argc != 2 && argc != 3) {
+        std::fputs("usage: web_library_pictures <folder> [language]\n", stderr);
+        return 2;
+    }
+    if (argc == 3 && !UseLanguage(argv[2])) {
+        std::fprintf(stderr, "web_library_pictures: no pictures in %s\n", argv[2]);
         return 2;
     }
     if (!WriteLayout(std::string(argv[1]) + "/layout.json")) {

@@ -27,8 +27,9 @@ const MINUS = '.window.framed';
 
 // ------------------------------------------------------------ files and pixels
 
-function readPpm(name) {
-  const bytes = fs.readFileSync(path.join(work, 'pictures', name + '.ppm'));
+// A picture as the Linux build decodes it; from pictures-de/ with its German words.
+function readPpm(name, folder = 'pictures') {
+  const bytes = fs.readFileSync(path.join(work, folder, name + '.ppm'));
   const header = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(bytes.subarray(0, 40).toString('latin1'));
   const width = Number(header[1]);
   const height = Number(header[2]);
@@ -307,12 +308,12 @@ function equalsPicture(shot, picture, left, top) {
   return true;
 }
 
-// Which reward stands in the reward box, if any.
-async function rewardShown(page) {
+// Which reward stands in the reward box, if any, its words as in `folder`'s pictures.
+async function rewardShown(page, folder = 'pictures') {
   const [bx, by, bw, bh] = L.rewardBox;
   const shot = await pixels(page, EXERCISE, [0, 0, 800, 600]);
   for (let n = 1; n <= 20; n++) {
-    const r = readPpm('Image' + n);
+    const r = readPpm('Image' + n, folder);
     for (const dx of [Math.floor((bw - r.width) / 2), Math.ceil((bw - r.width) / 2)])
       for (const dy of [Math.floor((bh - r.height) / 2), Math.ceil((bh - r.height) / 2)])
         if (equalsPicture(shot, r, bx + dx, by + dy)) return n;
@@ -346,8 +347,10 @@ async function menuDifference(page, reference) {
   return { mismatches, first };
 }
 
-// The language files the page fetched, by their plain names ("words/de.pack").
+// The language files the page fetched, by their plain names ("words/de.pack"),
+// once what it fetches after the first frame is in too.
 async function fetchedLanguageFiles(page) {
+  await page.evaluate(() => countupPage.fetchedFiles());
   const names = await page.evaluate(() => performance.getEntriesByType('resource').map((e) => e.name));
   const published = await page.evaluate(() => countupPublished.addresses);
   return Object.keys(published).filter((plain) => /^(words|messages)\//.test(plain) &&
@@ -525,6 +528,8 @@ describe('the page', () => {
       { remove: 'countup.wasm', query: '?lang=de', words: /countup konnte nicht geladen werden\./ },
       { remove: 'countup.wasm', query: '?lang=ar', words: /تعذّر تحميل countup\./, dir: 'rtl' },
       { remove: 'pictures/Img_zapl.jpg', words: /pictures\/Img_zapl\.jpg.*press Play again/s, atPlay: true },
+      // The words of the exercise's pictures are as needed as the pictures: without them the exercise would mix English in.
+      { remove: 'words/de.later.pack', query: '?lang=de', words: /words\/de\.later\.pack.*Spielen/s, atPlay: true },
     ];
     for (const c of cases) {
       await servedCopy((copy) => fs.rmSync(path.join(copy, publishedName(c.remove))), (local, copy) =>
@@ -676,7 +681,7 @@ describe('the page', () => {
 });
 
 // A whole problem solved up to its reward: both numbers, then their sum.
-async function solve(page) {
+async function solve(page, folder = 'pictures') {
   await play(page);
   const [a, b] = await readProblem(page);
   assert.ok(a >= 1 && b >= 1 && a + b <= 5, `level 1 problem, read ${a} + ${b}`);
@@ -686,7 +691,7 @@ async function solve(page) {
   }
   assert.deepEqual((await cues(page)).map(cueFile), ['0.wav', '0.wav', '0.wav']);
   await sleep(1300);
-  assert.equal(await rewardShown(page), 1, 'the reward stands in its box');
+  assert.equal(await rewardShown(page, folder), 1, 'the reward stands in its box');
 }
 
 // Until the service worker has kept every file of this version.
@@ -809,15 +814,24 @@ describe('the page in the child\'s language', () => {
   const loadingText = (page) => page.$eval('#loading', (n) =>
     [n.textContent.trim(), n.querySelector('.bar').getAttribute('aria-label')].join(' | ').replace(/^(.*) \| \1$/, '$1'));
 
-  test('?lang=de gives the German menu of the Linux build with --language de, and only German is fetched',
-       async () => {
+  test('?lang=de gives the German menu and rewards of the Linux build with --language de; only German is fetched, ' +
+       'the menu\'s words before the first frame and the others after it', async () => {
     const { page, context, errors } = await open(server.url + '?lang=de');
     const { mismatches, first } = await menuDifference(page, 'native-menu-de.rgb');
     assert.equal(mismatches, 0, `${mismatches} pixels differ from the Linux build's German menu, the first at ${first}`);
     assert.deepEqual(await language(page), ['de', 'ltr']);
-    assert.deepEqual((await fetchedLanguageFiles(page)).sort(), ['messages/de.mo', 'words/de.pack']);
+    assert.deepEqual((await fetchedLanguageFiles(page)).sort(), ['messages/de.mo', 'words/de.later.pack', 'words/de.pack']);
+    const started = await page.evaluate((names) => {
+      const entries = performance.getEntriesByType('resource');
+      return names.map((name) => entries.find((e) => e.name.endsWith('/' + countupPublished.addresses[name])).startTime);
+    }, ['words/de.pack', 'words/de.later.pack']);
+    const frame = await page.evaluate(() => countupPage.firstFrameMs);
+    assert.ok(started[0] < frame && started[1] > frame,
+              `the menu's words asked for at ${started[0]} ms and the others' at ${started[1]}, the first frame at ${frame}`);
     assert.equal(await loadingText(page), 'countup wird geladen …');
     await page.screenshot({ path: path.join(shots, 'menu-de.png') });
+    await solve(page, 'pictures-de');
+    await page.screenshot({ path: path.join(shots, 'reward-de.png') });
     assert.deepEqual(await errors(), []);
     await context.close();
   });
@@ -838,7 +852,7 @@ describe('the page in the child\'s language', () => {
       const what = `${c.query || ''} ${c.languages.join(',')}`;
       assert.deepEqual(await language(page), [c.lang, c.dir || 'ltr'], what);
       const code = c.lang.replace('-', '_');
-      const expected = c.lang === 'en' ? [] : [`messages/${code}.mo`, `words/${code}.pack`];
+      const expected = c.lang === 'en' ? [] : [`messages/${code}.mo`, `words/${code}.later.pack`, `words/${code}.pack`];
       assert.deepEqual((await fetchedLanguageFiles(page)).sort(), expected, what);
       const { mismatches } = await menuDifference(page, 'native-menu.rgb');
       if (c.lang === 'en') assert.equal(mismatches, 0, `${what}: the menu is not the English one`);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The browser tests in one engine: the Linux build's menu in English and in
-# German as the references, then the page driven in that engine (page.test.mjs,
-# engines.mjs).
+# The browser tests in one engine: the Linux build's menu and pictures in
+# English and in German as the references, then the page driven in that engine
+# (page.test.mjs, engines.mjs).
 #
 #   run.sh <native build folder> <web build folder> [chromium|firefox|webkit]
 set -euo pipefail
@@ -12,8 +12,9 @@ engine=${3:-chromium}
 # Each engine has a folder of its own: ctest may run them side by side.
 work="$web/web-test/$engine"
 rm -rf "$work"
-mkdir -p "$work/screenshots" "$work/pictures"
+mkdir -p "$work/screenshots" "$work/pictures" "$work/pictures-de"
 "$native/tests/web/web_library_pictures" "$work/pictures"
+"$native/tests/web/web_library_pictures" "$work/pictures-de" de
 "$here/../../tools/xvfb-session.sh" -- "$here/native-menu.sh" "$native/countup" "$work/native-menu.rgb"
 "$here/../../tools/xvfb-session.sh" -- "$here/native-menu.sh" "$native/countup" "$work/native-menu-de.rgb" \
   --language de
