@@ -55,7 +55,9 @@ control_packages() {
 
 # packages_for <purpose>: what a command needs beyond a bare Debian 12.
 packages_for() {
-  local x=(xvfb xauth xdotool x11-utils imagemagick openbox)
+  # x11-xserver-utils: xrdb, with which the window tests set the desktop's font
+  # resolution (its scale).
+  local x=(xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick openbox)
   case "$1" in
     run) control_packages; printf '%s\n' build-essential "${x[@]}" ;;
     web)

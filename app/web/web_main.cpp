@@ -1,10 +1,11 @@
 // The program's entry in the browser: the same program on the page's backend.
 // The language is chosen as on the desktop, from the address's ?lang= (as
-// --language) or the browser's languages; only its words and messages are
-// fetched, before the menu, whose pictures carry words. The menu comes up from
-// what is built into the program and those words; the exercise's
-// pictures, the rewards and the cues are fetched after its first frame. When the
-// program ends the page says so; the browser keeps the page open.
+// --language) or the browser's languages; only its files are fetched: its
+// messages and the words of the menu's pictures before the menu, the words of
+// the others with those pictures. The menu comes up from what is built into the
+// program and those words; the exercise's pictures, the rewards, their words
+// and the cues are fetched after its first frame. When the program ends the
+// page says so; the browser keeps the page open.
 #include <emscripten.h>
 
 #include <cstdint>
