@@ -16,6 +16,15 @@ constexpr std::array<std::string_view, 1 + COUNTUP_LANGUAGE_COUNT> kPictureLangu
 std::string_view chosen = kPictureLanguages[0];
 std::vector<WordPatch> chosen_patches;
 
+// The patches of `code`'s pack; a damaged pack is named by its language.
+std::vector<WordPatch> PatchesOf(std::string_view code, std::span<const std::uint8_t> pack) {
+    try {
+        return ReadWordPack(pack);
+    } catch (const platform::Error& e) {
+        throw platform::Error("the pictures' words in " + std::string(code) + ": " + e.what());
+    }
+}
+
 bool HasPictures(std::string_view code) {
     for (std::string_view known : kPictureLanguages)
         if (known == code) return true;
@@ -36,11 +45,7 @@ bool UseLanguagePack(std::string_view code, std::span<const std::uint8_t> pack) 
         chosen_patches.clear();
         return code == kPictureLanguages[0];
     }
-    try {
-        chosen_patches = ReadWordPack(pack);
-    } catch (const platform::Error& e) {
-        throw platform::Error("the pictures' words in " + std::string(code) + ": " + e.what());
-    }
+    chosen_patches = PatchesOf(code, pack);
     for (std::string_view known : kPictureLanguages)
         if (known == code) chosen = known;
     return true;
@@ -48,12 +53,7 @@ bool UseLanguagePack(std::string_view code, std::span<const std::uint8_t> pack) 
 
 void AddLanguagePack(std::span<const std::uint8_t> pack) {
     if (chosen == kPictureLanguages[0]) return;
-    std::vector<WordPatch> more;
-    try {
-        more = ReadWordPack(pack);
-    } catch (const platform::Error& e) {
-        throw platform::Error("the pictures' words in " + std::string(chosen) + ": " + e.what());
-    }
+    const std::vector<WordPatch> more = PatchesOf(chosen, pack);
     chosen_patches.insert(chosen_patches.end(), more.begin(), more.end());
 }
 

@@ -9,8 +9,9 @@
 import fs from 'node:fs';
 import path from 'node:path';
 
-const [folder, ...menuPictures] = process.argv.slice(2);
-if (!folder || menuPictures.length === 0) {
+const [folder, ...menuList] = process.argv.slice(2);
+const menuPictures = new Set(menuList);
+if (!folder || menuPictures.size === 0) {
   console.error('usage: node split_word_packs.mjs <words folder> <menu picture>...');
   process.exit(2);
 }
@@ -59,6 +60,6 @@ for (const name of fs.readdirSync(folder).sort()) {
   if (!name.endsWith('.pack') || name.endsWith('.later.pack')) continue;
   const file = path.join(folder, name);
   const all = records(file);
-  write(file, all.filter((p) => menuPictures.includes(p.picture)));
-  write(path.join(folder, name.replace(/\.pack$/, '.later.pack')), all.filter((p) => !menuPictures.includes(p.picture)));
+  write(file, all.filter((p) => menuPictures.has(p.picture)));
+  write(path.join(folder, name.replace(/\.pack$/, '.later.pack')), all.filter((p) => !menuPictures.has(p.picture)));
 }
