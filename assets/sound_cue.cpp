@@ -1,4 +1,4 @@
-#include "assets/SoundCue.h"
+#include "assets/sound_cue.h"
 
 #include "platform/application.h"
 

@@ -1,6 +1,6 @@
 #include <exception>
 
-#include "assets/SoundCue.h"
+#include "assets/sound_cue.h"
 #include "assets/Unitimage.h"
 #include "assets/Unitpicture.h"
 #include "exercise/Unitplus.h"

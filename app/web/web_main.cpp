@@ -21,7 +21,7 @@
 #include "app/language_choice.h"
 #include "app/web/fetched_catalogue.h"
 #include "assets/Language.h"
-#include "assets/SoundCue.h"
+#include "assets/sound_cue.h"
 #include "assets/exercise_library.h"
 #include "exercise/layout.h"
 #include "menu/menu_layout.h"

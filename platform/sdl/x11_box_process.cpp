@@ -1,4 +1,4 @@
-#include "platform/sdl/box_process.h"
+#include "platform/sdl/x11_box_process.h"
 
 #include <pthread.h>
 #include <sys/mman.h>

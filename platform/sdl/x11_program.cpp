@@ -18,7 +18,7 @@
 
 #include "platform/box_text.h"
 #include "platform/language_preferences.h"
-#include "platform/sdl/box_process.h"
+#include "platform/sdl/x11_box_process.h"
 #include "platform/sdl/window_system.h"
 
 namespace platform::window_system {
