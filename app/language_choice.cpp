@@ -87,6 +87,16 @@ bool TraditionalChinese(const Tag& tag) {
 
 std::string_view LanguageOf(std::string_view code) { return code.substr(0, code.find('_')); }
 
+// The catalogues written in traditional characters (Taiwan's words).
+bool TraditionalCatalogue(std::string_view code) { return code == "zh_TW"; }
+
+// Whether a catalogue of the tag's language is written in the script the tag
+// reads: a child of Taiwan or Hong Kong gets traditional characters or none,
+// and a child of the mainland or Singapore simplified ones or none.
+bool SameScript(const Tag& tag, std::string_view code) {
+    return tag.language != "zh" || TraditionalCatalogue(code) == TraditionalChinese(tag);
+}
+
 // The catalogue for one tag, or "" when the program has none for it.
 std::string Match(const Tag& tag, std::span<const std::string_view> available) {
     if (tag.language.empty()) {
@@ -97,9 +107,9 @@ std::string Match(const Tag& tag, std::span<const std::string_view> available) {
     }
     const std::string exact = tag.language + "_" + tag.region;
     for (const std::string_view code : available) {
-        if (!tag.region.empty() && code == exact) {
-            // "zh-Hant-CN" names a simplified region but asks for the other script.
-            return TraditionalChinese(tag) && code == "zh_CN" ? "" : std::string(code);
+        // "zh-Hant-CN" names a simplified region but asks for the other script.
+        if (!tag.region.empty() && code == exact && SameScript(tag, code)) {
+            return std::string(code);
         }
     }
     for (const std::string_view code : available) {
@@ -107,12 +117,10 @@ std::string Match(const Tag& tag, std::span<const std::string_view> available) {
             return std::string(code);
         }
     }
-    if (TraditionalChinese(tag)) {
-        return "";
-    }
-    // Another region's words read better to a child than English does.
+    // Another region's words read better to a child than English does; Hong
+    // Kong's and Macao's children read Taiwan's characters.
     for (const std::string_view code : available) {
-        if (LanguageOf(code) == tag.language) {
+        if (LanguageOf(code) == tag.language && SameScript(tag, code)) {
             return std::string(code);
         }
     }

@@ -90,6 +90,27 @@ TEST(LanguageChoice, ReadsTheTagsWindowsAndBrowsersGive) {
     }
 }
 
+// With Taiwan's catalogue there, every child who reads traditional characters
+// gets it, and nobody who reads simplified ones does.
+TEST(LanguageChoice, ChineseTakesTheCatalogueOfItsScript) {
+    const std::vector<std::string_view> both = {"de", "zh_TW", "zh_CN"};
+    const struct {
+        const char* tag;
+        std::string expected;
+    } cases[] = {
+        {"zh_TW.UTF-8", "zh_TW"}, {"zh_HK.UTF-8", "zh_TW"}, {"zh-MO", "zh_TW"},      {"zh-Hant", "zh_TW"},
+        {"zh-Hant-CN", "zh_TW"},  {"zh-Hans-TW", "zh_CN"},  {"zh_CN", "zh_CN"},      {"zh_SG", "zh_CN"},
+        {"zh", "zh_CN"},          {"zh-Hans", "zh_CN"},     {"zh-Hans-HK", "zh_CN"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ChooseRequestedLanguage(c.tag, both).code, c.expected) << c.tag;
+    }
+    // Only one script there: the other script's children get English, not it.
+    const std::vector<std::string_view> traditionalOnly = {"de", "zh_TW"};
+    EXPECT_EQ(ChooseRequestedLanguage("zh_CN", traditionalOnly).code, "en");
+    EXPECT_EQ(ChooseRequestedLanguage("zh_HK", traditionalOnly).code, "zh_TW");
+}
+
 // A typed language either is there or falls back to English, with a note the
 // caller prints; English itself needs no note.
 TEST(LanguageChoice, ARequestedLanguageIsTakenOrFallsBackToEnglish) {
