@@ -22,9 +22,8 @@ struct LanguageChoice {
 // `preferences` are tags in the user's order, in any of the forms systems write
 // them: "pt_BR.UTF-8", "de_DE@euro", "zh-Hans-CN", "ja", "C". `available` are the
 // program's catalogues as "ll" or "ll_RR". A tag takes its exact catalogue, then
-// its language's, then another region's of the same language; Chinese never
-// takes the catalogue of the other script (Hong Kong reads Taiwan's traditional
-// characters, Singapore the mainland's simplified ones). "C" and "POSIX" mean English.
+// its language's, then another region's of the same language; Chinese written
+// in traditional characters never takes simplified. "C" and "POSIX" mean English.
 LanguageChoice ChooseLanguage(std::span<const std::string> preferences, std::span<const std::string_view> available);
 
 // The same for one language the user typed (`--language`, `?lang=`): English
