@@ -288,7 +288,7 @@ TEST_F(ExerciseProgramTest, F11OnTheExerciseKeepsTheProblemAndTheDigitsAnswer) {
     EXPECT_EQ(MenuShows(ExpectedMenu(1)), "");
 }
 
-// A child in Cairo or in Osaka: the program started in the language the session
+// A child in Cairo, Osaka, Tehran, Bangkok or Chennai: the program started in the language the session
 // or the command line names, played up to the reward, every picture with words
 // in that language.
 struct LanguageRun {
@@ -346,12 +346,17 @@ TEST_P(LanguageProgramTest, AChildSolvesAProblemUpToItsRewardInTheirLanguage) {
     ASSERT_NO_FATAL_FAILURE(SolveAProblemUpToItsReward());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageProgramTest,
-                         ::testing::Values(LanguageRun{"ar", {"LANGUAGE=", "LC_ALL=", "LANG=ar_EG.UTF-8"}, {}},
-                                           LanguageRun{"de", {"LANGUAGE=", "LC_ALL=", "LANG=de_DE.UTF-8"}, {}},
-                                           LanguageRun{
-                                               "ja", {"LANGUAGE=de", "LANG=de_DE.UTF-8"}, {"--language", "ja"}}),
-                         [](const auto& p) { return std::string(p.param.code); });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LanguageProgramTest,
+    ::testing::Values(LanguageRun{"ar", {"LANGUAGE=", "LC_ALL=", "LANG=ar_EG.UTF-8"}, {}},
+                      LanguageRun{"de", {"LANGUAGE=", "LC_ALL=", "LANG=de_DE.UTF-8"}, {}},
+                      LanguageRun{"ja", {"LANGUAGE=de", "LANG=de_DE.UTF-8"}, {"--language", "ja"}},
+                      // Persian joined right to left, Thai with its marks stacked,
+                      // and Tamil's clusters, each in its own face.
+                      LanguageRun{"fa", {"LANGUAGE=", "LC_ALL=", "LANG=C.UTF-8"}, {"--language", "fa"}},
+                      LanguageRun{"th", {"LANGUAGE=", "LC_ALL=", "LANG=C.UTF-8"}, {"--language", "th"}},
+                      LanguageRun{"ta", {"LANGUAGE=", "LC_ALL=", "LANG=ta_IN.UTF-8"}, {}}),
+    [](const auto& p) { return std::string(p.param.code); });
 
 TEST_F(ExerciseProgramTest, WithoutItsSoundFolderEachCueSaysSoOnceAndTheExerciseGoesOn) {
     Start("countup");  // no sound folder beside it

@@ -21,7 +21,7 @@ import zipfile
 
 WIDTH = 76
 BIDI_MARKS = "\u202b\u202c"
-RIGHT_TO_LEFT = {"ar", "he"}
+RIGHT_TO_LEFT = {"ar", "fa", "he", "ur"}
 
 failures = []
 
