@@ -191,9 +191,10 @@ def main():
             entries.append(("#, fuzzy\n" if index == 3 else "") + f"msgid {quote(message)}\nmsgstr {quote(translation)}\n")
         with open(po, "w", encoding="utf-8") as f:
             f.write("\n".join(entries))
+        mo = os.path.join(scratch, "partial.mo")
+        subprocess.run([msgfmt, "-o", mo, po], check=True)
         out = os.path.join(scratch, "read-me.de.txt")
-        subprocess.run([sys.executable, writer, "write", "--msgfmt", msgfmt, "--version", version,
-                        "--po", po, source, out], check=True)
+        subprocess.run([sys.executable, writer, "write", "--version", version, "--mo", mo, source, out], check=True)
         expected = translations(messages, german.gettext, version)
         english = translations(messages, str, version)
         expected[2], expected[3] = english[2], english[3]

@@ -5,8 +5,9 @@
       prints the read-me's title and paragraphs as a .pot fragment, for
       tools/po/update-pot.sh (SOURCE is named as the .pot names it, relative
       to the top folder)
-  read-me.py write --msgfmt MSGFMT --version VERSION [--po CATALOGUE] SOURCE OUTPUT
-      writes the read-me in the catalogue's language (English without one)
+  read-me.py write --version VERSION [--mo CATALOGUE] SOURCE OUTPUT
+      writes the read-me in the language of the catalogue msgfmt compiled
+      (English without one)
 
 The English file is plain text: a title line underlined with '=', then
 paragraphs separated by blank lines. A paragraph is one message, its lines
@@ -22,9 +23,7 @@ import argparse
 import gettext
 import os
 import re
-import subprocess
 import sys
-import tempfile
 import textwrap
 import unicodedata
 
@@ -172,21 +171,18 @@ def render(messages, translate, version):
     return "\ufeff" + "\r\n\r\n".join("\r\n".join(block) for block in blocks) + "\r\n"
 
 
-def catalogue(msgfmt, po):
-    """The catalogue as msgfmt compiles it, which leaves fuzzy entries out."""
-    if po is None:
+def catalogue(mo):
+    """The catalogue msgfmt compiled, which leaves untranslated and fuzzy entries out."""
+    if mo is None:
         return gettext.NullTranslations()
-    with tempfile.TemporaryDirectory() as scratch:
-        mo = os.path.join(scratch, "read-me.mo")
-        subprocess.run([msgfmt, "-o", mo, po], check=True)
-        with open(mo, "rb") as f:
-            return gettext.GNUTranslations(f)
+    with open(mo, "rb") as f:
+        return gettext.GNUTranslations(f)
 
 
 def write(args):
     with open(args.source, encoding="utf-8") as f:
         messages = parse(f.read())
-    text = render(messages, catalogue(args.msgfmt, args.po).gettext, args.version)
+    text = render(messages, catalogue(args.mo).gettext, args.version)
     os.makedirs(os.path.dirname(os.path.abspath(args.output)), exist_ok=True)
     part = args.output + ".part"
     with open(part, "w", encoding="utf-8", newline="") as f:
@@ -200,9 +196,8 @@ def main():
     pot = commands.add_parser("pot")
     pot.add_argument("source")
     make = commands.add_parser("write")
-    make.add_argument("--msgfmt", default="msgfmt")
     make.add_argument("--version", required=True)
-    make.add_argument("--po")
+    make.add_argument("--mo")
     make.add_argument("source")
     make.add_argument("output")
     args = parser.parse_args()
