@@ -31,14 +31,7 @@ cd "$root"
 
 say() { printf '\n== %s\n' "$*"; }
 
-# as_root <command...>: as root directly, otherwise through sudo.
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-
-apt_get() {
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 -y -q "$@" </dev/null
-}
+. "$root/tools/apt_get.sh"
 
 # ------------------------------------------------------------------ packages
 

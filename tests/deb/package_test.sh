@@ -15,14 +15,11 @@ out=${1:?usage: package_test.sh OUT_DIR PROGRAM_WINDOW_TESTS}
 window_tests=${2:?usage: package_test.sh OUT_DIR PROGRAM_WINDOW_TESTS}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
-as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo -n "$@"; fi; }
-if ! as_root true 2>/dev/null; then
+. "$root/tools/apt_get.sh"
+if ! can_be_root; then
   echo "skipped: installing a package needs root or sudo without a password"
   exit 77
 fi
-apt_get() {
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 -y -q "$@" </dev/null
-}
 
 . "$root/tests/checks.sh"
 
