@@ -71,7 +71,9 @@ packages_for() {
       # languages from the session's locale and needs it generated.
       echo locales
       ;;
-    deb) packages_for run; printf '%s\n' dpkg-dev fakeroot lintian appstream desktop-file-utils ;;
+    # debhelper: the package's own build tool, which control_packages leaves out
+    # and tools/debian_package.sh does not install.
+    deb) packages_for run; printf '%s\n' debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils ;;
     test)
       packages_for web
       packages_for windows
