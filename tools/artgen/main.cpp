@@ -137,8 +137,13 @@ LanguageCount WriteWordPacks(const ArtContext& englishCtx, const PictureSet& dra
         } catch (const std::exception& e) {
             throw std::runtime_error(code + ".po: " + e.what());
         }
-        const std::vector<std::uint8_t> pack = EncodeWordPack(patches);
+        const std::vector<std::uint8_t> pack = EncodeWordPack(patches, {Part::kMenu, Part::kExercise, Part::kReward});
         WriteFile(options.words + "/" + code + ".pack", pack);
+        // A page's two halves: the menu's words before its first frame, the
+        // others' with the pictures fetched after it.
+        WriteFile(options.words + "/page/" + code + ".pack", EncodeWordPack(patches, {Part::kMenu}));
+        WriteFile(options.words + "/page/" + code + ".later.pack",
+                  EncodeWordPack(patches, {Part::kExercise, Part::kReward}));
         ++count.packs;
         count.bytes += pack.size();
         if (!options.languagesSheet.empty()) samples.push_back(SampleLanguage(code, ApplyWordPatches(stored, patches)));
@@ -153,6 +158,7 @@ int Run(int argc, char** argv) {
     for (const std::string& d : {options.pictures, options.sound, options.icon, options.preview, options.words}) {
         if (!d.empty()) std::filesystem::create_directories(d);
     }
+    if (!options.words.empty()) std::filesystem::create_directories(options.words + "/page");
     EmojiFont emoji(kEmojiFontPath);
     OutlineFont lettering(kLetteringFontPath);
     const PictureWordSet english = EnglishWords(lettering);
