@@ -2,7 +2,7 @@
 # Extracts po/countup.pot from the sources: the words painted in the pictures and
 # the texts the program writes. Run it after adding or changing such a string,
 # then bring each language's catalogue up to date:
-#   bash tools/po/update-pot.sh && for f in po/*.po; do msgmerge -q -U -N --backup=none "$f" po/countup.pot; done
+#   bash tools/po/update-pot.sh && for f in po/*.po; do msgmerge -q -U -N --add-location=file --backup=none "$f" po/countup.pot; done
 # (-N: a new text starts untranslated rather than with a similar one's translation
 # marked fuzzy, which a volunteer might leave in place.)
 #
@@ -27,25 +27,25 @@ sources=(
 )
 
 cd "$root"
-xgettext --language=C++ --from-code=UTF-8 --sort-by-file \
+xgettext --language=C++ --from-code=UTF-8 --sort-by-file --add-location=file \
   --keyword= --keyword=PICTURE_WORD:1c,2 --keyword=N_ --keyword=NC_:1c,2 \
   --add-comments=TRANSLATORS: \
   --package-name=countup --msgid-bugs-address= \
   --omit-header -o - "${sources[@]}" >"$out.body"
 # The desktop entry's and the software-centre entry's texts, in the same catalogues.
-xgettext --language=Desktop --from-code=UTF-8 --omit-header -o "$out.body.desktop" data/countup.desktop.in
-xgettext --its=/usr/share/gettext/its/metainfo.its --from-code=UTF-8 --omit-header -o "$out.body.metainfo" \
+xgettext --language=Desktop --from-code=UTF-8 --add-location=file --omit-header -o "$out.body.desktop" data/countup.desktop.in
+xgettext --its=/usr/share/gettext/its/metainfo.its --from-code=UTF-8 --add-location=file --omit-header -o "$out.body.metainfo" \
   data/countup.metainfo.xml.in
 # The browser page's own sentences (a list that reads as C too, which xgettext
 # takes in UTF-8 where its JavaScript reader does not). They are not all ASCII:
 # msgcat needs their header to read them; the whole's header is dropped again
 # (the entry with the empty msgid) for the fixed one below.
-xgettext --language=C --from-code=UTF-8 --keyword= --keyword=N_ --add-comments=TRANSLATORS: \
+xgettext --language=C --from-code=UTF-8 --add-location=file --keyword= --keyword=N_ --add-comments=TRANSLATORS: \
   -o "$out.body.page" app/web/page_texts.js
 # The Windows read-me's title and paragraphs (the build writes each language's
 # read-me from them: tools/windows/read-me.py).
 python3 tools/windows/read-me.py pot tools/windows/read-me.txt >"$out.body.read-me"
-msgcat --use-first --sort-by-file -o "$out.body.all" "$out.body.page" "$out.body" "$out.body.desktop" \
+msgcat --use-first --sort-by-file --add-location=file -o "$out.body.all" "$out.body.page" "$out.body" "$out.body.desktop" \
   "$out.body.metainfo" "$out.body.read-me"
 awk 'BEGIN { RS = ""; ORS = "\n\n" } !/(^|\n)msgid ""\nmsgstr ""\n/' "$out.body.all" | sed '$d' >"$out.body"
 rm -f "$out.body.all"
