@@ -45,12 +45,11 @@ struct ArtgenRun {
 
 ArtgenRun Artgen(const fs::path& dir, const std::string& catalogue) {
     fs::create_directories(dir / "po");
-    std::ofstream(dir / "po" / "LINGUAS") << "xx\n";
     std::ofstream(dir / "po" / "xx.po") << catalogue;
     const std::string command = "\"" + ArtgenPath() + "\" --pictures \"" + (dir / "pictures").string() +
                                 "\" --sound \"" + (dir / "sound").string() + "\" --icon \"" + (dir / "icon").string() +
-                                "\" --po \"" + (dir / "po").string() + "\" --words \"" + (dir / "words").string() +
-                                "\" 2>&1";
+                                "\" --po \"" + (dir / "po").string() + "\" --languages xx --words \"" +
+                                (dir / "words").string() + "\" 2>&1";
     ArtgenRun run{0, ""};
     FILE* pipe = ::popen(command.c_str(), "r");
     char buffer[512];

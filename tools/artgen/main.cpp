@@ -1,12 +1,14 @@
 // artgen: draws countup's 44 library pictures, its two sound cues and its icon,
 // and writes them where the build embeds and installs them; with --po, also a word
-// pack for each language of the catalogues (DIR/LINGUAS, DIR/<code>.po).
+// pack for each language the build names (--languages, from po/LINGUAS) from
+// its catalogue DIR/<code>.po, whole and in a page's two halves (page/).
 //
 //   artgen --pictures DIR --sound DIR --icon DIR [--preview DIR]
-//          [--po DIR --words DIR [--languages-sheet PNG]]
+//          [--po DIR --languages CODE,... --words DIR [--languages-sheet PNG]]
 //
 // Everything it writes depends only on this program and the font files it reads,
 // so two runs write the same bytes.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "assets/cue_files.h"
 #include "bmp_writer.h"
@@ -43,11 +46,25 @@ struct Options {
     std::string pictures;
     std::string sound;
     std::string icon;
-    std::string preview;  // empty: no previews
-    std::string po;       // empty: English only
+    std::string preview;                 // empty: no previews
+    std::string po;                      // empty: English only
+    std::vector<std::string> languages;  // the codes of po/LINGUAS, as the build read them
     std::string words;
     std::string languagesSheet;
 };
+
+// "de,fr,pt_BR": the build passes the languages it read from po/LINGUAS, so
+// that the packs it expects are the packs drawn.
+std::vector<std::string> SplitCodes(const std::string& list) {
+    std::vector<std::string> codes;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t end = std::min(list.find(',', start), list.size());
+        if (end > start) codes.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return codes;
+}
 
 Options ParseOptions(int argc, char** argv) {
     Options o;
@@ -66,15 +83,18 @@ Options ParseOptions(int argc, char** argv) {
             o.po = value;
         else if (key == "--words")
             o.words = value;
+        else if (key == "--languages")
+            o.languages = SplitCodes(value);
         else if (key == "--languages-sheet")
             o.languagesSheet = value;
         else
             throw std::runtime_error("unknown option " + key);
     }
-    if (argc % 2 == 0 || o.pictures.empty() || o.sound.empty() || o.icon.empty() || o.po.empty() != o.words.empty()) {
+    if (argc % 2 == 0 || o.pictures.empty() || o.sound.empty() || o.icon.empty() || o.po.empty() != o.words.empty() ||
+        o.po.empty() != o.languages.empty()) {
         throw std::runtime_error(
-            "usage: artgen --pictures DIR --sound DIR --icon DIR [--preview DIR] [--po DIR --words DIR "
-            "[--languages-sheet PNG]]");
+            "usage: artgen --pictures DIR --sound DIR --icon DIR [--preview DIR] [--po DIR --languages CODE,... "
+            "--words DIR [--languages-sheet PNG]]");
     }
     return o;
 }
@@ -127,7 +147,7 @@ LanguageCount WriteWordPacks(const ArtContext& englishCtx, const PictureSet& dra
     const ShapingFonts fonts(WordFontFiles());
     std::vector<LanguageSample> samples{SampleLanguage("en", stored)};
     LanguageCount count;
-    for (const std::string& code : ReadLanguageList(options.po + "/LINGUAS")) {
+    for (const std::string& code : options.languages) {
         const std::unique_ptr<ShapedFace> face = FaceFor(fonts, code);
         const PictureWordSet words = CatalogueWords(code, options.po + "/" + code + ".po", *face);
         const ArtContext ctx{englishCtx.emoji, englishCtx.lettering, words};
