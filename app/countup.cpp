@@ -3,11 +3,11 @@
 #include <exception>
 #include <span>
 
-#include "app/message_catalogues.h"
 #include "assets/Unitimage.h"
 #include "assets/Unitpicture.h"
 #include "assets/exercise_library.h"
 #include "exercise/Unitplus.h"
+#include "language/applied_language.h"
 #include "menu/mainUnit.h"
 #include "minus/Unitminus.h"
 #include "platform/bmp_decoder.h"
@@ -38,11 +38,10 @@ void CreateWindows(platform::Application& app) {
     LoadExerciseLibraries();
 }
 
-int RunApplication(platform::Backend& backend, void (*create_windows)(platform::Application&),
-                   std::string_view language) {
+int RunApplication(platform::Backend& backend, void (*create_windows)(platform::Application&)) {
     platform::Application app(backend);
     try {
-        app.SetCatalogue(MessageCatalogue(language));
+        app.SetCatalogue(AppliedMessages());
         create_windows(app);
     } catch (const std::exception& error) {
         return app.Fail(error);
@@ -50,6 +49,4 @@ int RunApplication(platform::Backend& backend, void (*create_windows)(platform::
     return app.Run();
 }
 
-int RunCountup(platform::Backend& backend, std::string_view language) {
-    return RunApplication(backend, CreateWindows, language);
-}
+int RunCountup(platform::Backend& backend) { return RunApplication(backend, CreateWindows); }

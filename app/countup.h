@@ -2,8 +2,6 @@
 // so that tests can run the whole program on the headless backend.
 #pragma once
 
-#include <string_view>
-
 #include "platform/application.h"
 #include "platform/backend.h"
 #include "platform/bitmap.h"
@@ -17,15 +15,14 @@ void CreateWindows(platform::Application& app);
 // load when Play first needs them (see assets/exercise_library.h).
 void CreateMenuFirst(platform::Application& app);
 
-// The whole program: windows, loop, end, with its messages in `language` (the
-// pictures take theirs from UseLanguage). Returns the exit code: 0 after a
-// normal end, 1 when start-up failed (the failure is shown in a message box first).
-int RunCountup(platform::Backend& backend, std::string_view language = "en");
+// The whole program: windows, loop, end, in the language applied before
+// (language/applied_language.h). Returns the exit code: 0 after a normal end, 1
+// when start-up failed (the failure is shown in a message box first).
+int RunCountup(platform::Backend& backend);
 
 // RunCountup with another window set in place of CreateWindows, so that a test
 // can make start-up fail.
-int RunApplication(platform::Backend& backend, void (*create_windows)(platform::Application&),
-                   std::string_view language = "en");
+int RunApplication(platform::Backend& backend, void (*create_windows)(platform::Application&));
 
 // The window icon, built into the program.
 platform::Bitmap ProgramIcon();

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/countup.h"
-#include "app/language_choice.h"
 #include "app/options.h"
-#include "assets/Language.h"
+#include "language/applied_language.h"
+#include "language/choice.h"
 #include "platform/error.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const ParsedOptions parsed = ParseOptions(arguments);
     switch (parsed.action) {
-        case OptionsAction::Help: std::fputs(HelpText(PictureLanguages()).c_str(), stdout); return 0;
+        case OptionsAction::Help: std::fputs(HelpText(AvailableLanguages()).c_str(), stdout); return 0;
         case OptionsAction::Version:
             std::printf("%.*s\n", static_cast<int>(VersionLine().size()), VersionLine().data());
             return 0;
@@ -29,17 +29,15 @@ int main(int argc, char** argv) {
         case OptionsAction::Run: break;
     }
 
-    // The language is chosen before anything can fail, so that even a failed
-    // start speaks it; nothing of the choice is kept.
-    const LanguageChoice language = parsed.options.language.empty()
-                                        ? ChooseLanguage(platform::SdlPreferredLanguages(), PictureLanguages())
-                                        : ChooseRequestedLanguage(parsed.options.language, PictureLanguages());
+    // The language is chosen and applied before anything can fail, so that
+    // even a failed start speaks it.
+    const LanguageChoice language = ChooseProgramLanguage(parsed.options.language, platform::SdlPreferredLanguages());
     if (language.fell_back) {
         std::fprintf(stderr, "countup: there are no words in the language '%s'; the program speaks English\n",
                      parsed.options.language.c_str());
     }
     try {
-        UseLanguage(language.code);
+        ApplyLanguage(BuiltInBundle(language.code));
     } catch (const platform::Error& error) {
         std::fprintf(stderr, "countup: cannot start: %s\n", error.what());
         return 1;
@@ -58,5 +56,5 @@ int main(int argc, char** argv) {
         std::fputs("countup: cannot show its windows: no display found\n", stderr);
         return 1;
     }
-    return RunCountup(*backend, language.code);
+    return RunCountup(*backend);
 }

@@ -1,5 +1,7 @@
 #include "assets/Unitimage.h"
 
+#include <string_view>
+
 #include "assets/library_file.h"
 
 TFormImage* FormImage = nullptr;
@@ -8,26 +10,28 @@ namespace {
 
 using platform::DrawMode;
 
-platform::Picture Opaque(std::span<const platform::EmbeddedFile> files, const char* name) {
-    return LoadLibraryPicture(files, name, DrawMode::Opaque);
-}
 // The mode marks sit on black so that only their sign covers the button below.
-platform::Picture Keyed(std::span<const platform::EmbeddedFile> files, const char* name) {
-    return LoadLibraryPicture(files, name, DrawMode::Keyed);
+DrawMode ModeOf(std::string_view name) {
+    for (std::string_view keyed : {"Imagepldn", "Imageplup", "Imagemindn", "Imageminup"})
+        if (name == keyed) return DrawMode::Keyed;
+    return DrawMode::Opaque;
 }
 
 }  // namespace
 
-// The pictures load in the catalogue's order, the menu's first.
+// The pictures load in the catalogue's order, those it marks as the menu's
+// first: a page carries only those in its code.
 TFormImage::TFormImage(platform::Application& app) : Form(app, platform::FormKind::Holder) {
     const auto files = LibraryFiles();
-    Imgmain = Opaque(files, "Imgmain");
-    Imageplus = Opaque(files, "Imageplus");
-    Imageminus = Opaque(files, "Imageminus");
-    Imagepldn = Keyed(files, "Imagepldn");
-    Imageplup = Keyed(files, "Imageplup");
-    Imagemindn = Keyed(files, "Imagemindn");
-    Imageminup = Keyed(files, "Imageminup");
+#define PICTURE(name, storage, width, height, part) COUNTUP_MENU_PICTURE_##part(name)
+#define COUNTUP_MENU_PICTURE_kMenu(name) name = LoadLibraryPicture(files, #name, ModeOf(#name));
+#define COUNTUP_MENU_PICTURE_kExercise(name)
+#define COUNTUP_MENU_PICTURE_kReward(name)
+#include "tools/artgen/catalogue.def"
+#undef COUNTUP_MENU_PICTURE_kReward
+#undef COUNTUP_MENU_PICTURE_kExercise
+#undef COUNTUP_MENU_PICTURE_kMenu
+#undef PICTURE
     // The menu draws its background whole onto its own pixels, which keep it;
     // a second decoded copy beside them would only take memory.
     Imgmain.KeepDecoded(false);
@@ -35,22 +39,14 @@ TFormImage::TFormImage(platform::Application& app) : Form(app, platform::FormKin
 
 void TFormImage::LoadExercise(std::span<const platform::EmbeddedFile> files) {
     if (exercise_loaded_) return;
-    Imagefonplus = Opaque(files, "Imagefonplus");
-    f2levup = Opaque(files, "f2levup");
-    f2lev_dn = Opaque(files, "f2lev_dn");
-    f2lev_upup = Opaque(files, "f2lev_upup");
-    f2lev_dndn = Opaque(files, "f2lev_dndn");
-    Imglev1 = Opaque(files, "Imglev1");
-    Imglev2 = Opaque(files, "Imglev2");
-    Imglev3 = Opaque(files, "Imglev3");
-    Img_mskbmp = Opaque(files, "Img_mskbmp");
-    Img_mskjpg = Opaque(files, "Img_mskjpg");
-    Img_zapl = Opaque(files, "Img_zapl");
-    Img_cfr = Opaque(files, "Img_cfr");
-    Img_foncf1 = Opaque(files, "Img_foncf1");
-    Img_foncf2 = Opaque(files, "Img_foncf2");
-    Img_fonres = Opaque(files, "Img_fonres");
-    Img_neprav = Opaque(files, "Img_neprav");
-    Img_prav = Opaque(files, "Img_prav");
+#define PICTURE(name, storage, width, height, part) COUNTUP_EXERCISE_PICTURE_##part(name)
+#define COUNTUP_EXERCISE_PICTURE_kMenu(name)
+#define COUNTUP_EXERCISE_PICTURE_kExercise(name) name = LoadLibraryPicture(files, #name, DrawMode::Opaque);
+#define COUNTUP_EXERCISE_PICTURE_kReward(name)
+#include "tools/artgen/catalogue.def"
+#undef COUNTUP_EXERCISE_PICTURE_kReward
+#undef COUNTUP_EXERCISE_PICTURE_kExercise
+#undef COUNTUP_EXERCISE_PICTURE_kMenu
+#undef PICTURE
     exercise_loaded_ = true;
 }

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "assets/Language.h"
-#include "assets/word_pack.h"
+#include "language/applied_language.h"
 #include "platform/error.h"
 
 extern const platform::EmbeddedFile kPictureFiles[];
@@ -27,7 +26,7 @@ platform::Picture LoadLibraryPicture(std::span<const platform::EmbeddedFile> fil
     for (const platform::EmbeddedFile& file : files) {
         if (!NamesPicture(file.name, name)) continue;
         platform::Picture picture = platform::Picture::FromBytes(std::string(name), file.Bytes(), mode);
-        for (const WordPatch& patch : ChosenWordPatches())
+        for (const WordPatch& patch : AppliedPictureWords())
             if (patch.picture == name) picture.AddPatch(patch.at, patch.jpeg);
         return picture;
     }

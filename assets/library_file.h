@@ -11,7 +11,7 @@
 std::span<const platform::EmbeddedFile> LibraryFiles();
 
 // The picture called `name` (its file's name without the extension) from `files`,
-// with the chosen language's patches for it (Language.h),
+// with the applied language's patches for it (language/applied_language.h),
 // drawn by `mode`. Throws platform::Error naming the picture when no file of that
 // name is there or its bytes are not a picture that can be drawn so.
 platform::Picture LoadLibraryPicture(std::span<const platform::EmbeddedFile> files, std::string_view name,

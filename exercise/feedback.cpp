@@ -1,8 +1,8 @@
 #include <exception>
 
-#include "assets/sound_cue.h"
 #include "assets/Unitimage.h"
 #include "assets/Unitpicture.h"
+#include "assets/sound_cue.h"
 #include "exercise/Unitplus.h"
 #include "exercise/layout.h"
 #include "platform/application.h"

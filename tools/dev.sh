@@ -206,7 +206,7 @@ cpp_files() {
   if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     git ls-files -- '*.cpp' '*.h'
   else
-    find app assets exercise menu minus platform tools tests bench -name '*.cpp' -o -name '*.h' | sort
+    find app assets exercise language menu minus platform tools tests bench -name '*.cpp' -o -name '*.h' | sort
   fi
 }
 
@@ -232,7 +232,7 @@ tidy_files() {
   {
     git diff --name-only "$base" HEAD
     git diff --name-only HEAD
-  } | grep -E '^(app|assets|exercise|menu|minus|platform|tools)/.*\.(cpp|h)$' | sed 's/\.h$/.cpp/' | sort -u |
+  } | grep -E '^(app|assets|exercise|language|menu|minus|platform|tools)/.*\.(cpp|h)$' | sed 's/\.h$/.cpp/' | sort -u |
     while read -r f; do [ -f "$f" ] && echo "$f"; done
 }
 

@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "app/countup.h"
-#include "app/language_choice.h"
-#include "app/web/fetched_catalogue.h"
-#include "assets/Language.h"
-#include "assets/sound_cue.h"
 #include "assets/exercise_library.h"
+#include "assets/sound_cue.h"
 #include "exercise/layout.h"
+#include "language/applied_language.h"
+#include "language/choice.h"
+#include "language/language_bundle.h"
 #include "menu/menu_layout.h"
 #include "platform/catalogue.h"
 #include "platform/embedded.h"
@@ -102,8 +102,7 @@ public:
             throw platform::Error(platform::Message{text, {{"files", missing}}});
         }
         if (language_ != kEnglish && !words_added_) {
-            words_ = ReadWhole(PathOf(LaterWordsOf(language_))).value_or(std::vector<std::uint8_t>{});
-            AddLanguagePack(words_);
+            AddPictureWords(ReadWhole(PathOf(LaterWordsOf(language_))).value_or(std::vector<std::uint8_t>{}));
             words_added_ = true;
         }
         for (const char* address : kLaterPictures) Read(address);
@@ -130,42 +129,29 @@ private:
     }
 
     std::string language_;
-    std::vector<std::uint8_t> words_;
     bool words_added_ = false;
     std::vector<std::vector<std::uint8_t>> bytes_;
     std::vector<std::string> names_;
     std::vector<platform::EmbeddedFile> files_;
 };
 
-LanguageChoice ChoosePageLanguage() {
-    const std::string requested = platform::RequestedLanguage();
-    if (!requested.empty()) return ChooseRequestedLanguage(requested, PictureLanguages());
-    return ChooseLanguage(platform::PreferredLanguages(), PictureLanguages());
-}
-
 std::vector<std::uint8_t> ReadAll(const std::string& path) {
     return ReadWhole(path).value_or(std::vector<std::uint8_t>{});
 }
 
-// Fetches the words and messages of `code` and makes the program use them.
-// Without them the page speaks English: a child still plays, and a page in a
-// half-fetched language would mix two. Returns the language spoken.
-std::string UseLanguageOfPage(const std::string& code) {
-    if (code == kEnglish) return code;
+// Fetches the messages and the menu's words of `code`. Without them the page
+// speaks English: a child still plays, and a page in a half-fetched language
+// would mix two.
+LanguageBundle FetchLanguage(const std::string& code) {
+    if (code == kEnglish) return {};
     const std::string words = "words/" + code + ".pack";
     const std::string messages = "messages/" + code + ".mo";
-    if (!platform::FetchBeforeFirstFrame({{words, PathOf(words)}, {messages, PathOf(messages)}}).empty())
-        return std::string(kEnglish);
-    // Kept for the program's life: the pictures decode from these bytes.
-    static const std::vector<std::uint8_t> pack = ReadAll(PathOf(words));
+    if (!platform::FetchBeforeFirstFrame({{words, PathOf(words)}, {messages, PathOf(messages)}}).empty()) return {};
     try {
-        if (!UseLanguagePack(code, pack)) return std::string(kEnglish);
-        UseFetchedCatalogue(code, ReadAll(PathOf(messages)));
+        return FetchedBundle(code, ReadAll(PathOf(messages)), ReadAll(PathOf(words)));
     } catch (const platform::Error&) {
-        UseLanguagePack(kEnglish, {});
-        return std::string(kEnglish);
+        return {};
     }
-    return code;
 }
 
 }  // namespace
@@ -173,7 +159,9 @@ std::string UseLanguageOfPage(const std::string& code) {
 int main() {
     int code = 1;
     {
-        const std::string language = UseLanguageOfPage(ChoosePageLanguage().code);
+        ApplyLanguage(
+            FetchLanguage(ChooseProgramLanguage(platform::RequestedLanguage(), platform::PreferredLanguages()).code));
+        const std::string language(AppliedLanguage());
         platform::SetPageLanguage(language);
         // The menu fills the screen, as on a desktop of its size.
         const platform::Size screen{menu_layout::kMenuWidth, menu_layout::kMenuHeight};
@@ -182,7 +170,7 @@ int main() {
         platform::FetchAfterFirstFrame(FilesAfterFirstFrame(language));
         FetchedPictures fetched(language);
         SetExercisePictureSource([&fetched] { return fetched.Files(); });
-        code = RunApplication(*backend, CreateMenuFirst, language);
+        code = RunApplication(*backend, CreateMenuFirst);
         SetExercisePictureSource(nullptr);
     }
     countup_page_ended(code);

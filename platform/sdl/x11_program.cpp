@@ -18,8 +18,8 @@
 
 #include "platform/box_text.h"
 #include "platform/language_preferences.h"
-#include "platform/sdl/x11_box_process.h"
 #include "platform/sdl/window_system.h"
+#include "platform/sdl/x11_box_process.h"
 
 namespace platform::window_system {
 

@@ -33,7 +33,7 @@ set(countup_asyncify_leaves
   "platform::(anonymous namespace)::ReadPixels*" "platform::(anonymous namespace)::ReadRows*"
   "platform::Bitmap::Pixel*" "platform::DecodeWav*" "platform::Catalogue::FromMo*" "platform::Message::In*"
   "ReadWordPack*" "(anonymous namespace)::PackReader::*" "(anonymous namespace)::ParseTag*"
-  "(anonymous namespace)::Match*" "(anonymous namespace)::TraditionalChinese*")
+  "(anonymous namespace)::Match*" "(anonymous namespace)::SameScript*")
 list(JOIN countup_asyncify_leaves "\", \"" quoted)
 set(countup_asyncify_leaves_file "${CMAKE_CURRENT_BINARY_DIR}/asyncify_leaves.json")
 file(CONFIGURE OUTPUT "${countup_asyncify_leaves_file}" CONTENT "[\"${quoted}\"]\n")

@@ -9,7 +9,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "assets/word_pack.h"
+#include "language/word_pack.h"
 #include "platform/bmp_decoder.h"
 #include "platform/error.h"
 #include "platform/jpeg_decoder.h"

@@ -12,10 +12,11 @@
 #include <vector>
 
 #include "art_files.h"
-#include "assets/word_pack.h"
 #include "exercise/layout.h"
+#include "language/word_pack.h"
 #include "menu/menu_layout.h"
 #include "platform/geometry.h"
+#include "tools/artgen/catalogue.h"
 
 namespace art_test {
 namespace {
@@ -72,12 +73,53 @@ std::vector<Keep> KeptClear() {
     return keep;
 }
 
+std::set<std::string> FilesIn(const std::string& folder) {
+    std::set<std::string> files;
+    for (const auto& f : std::filesystem::directory_iterator(folder))
+        if (f.is_regular_file()) files.insert(f.path().filename().string());
+    return files;
+}
+
 TEST(WordPacks, OneForEachCatalogueAndNoOther) {
-    std::set<std::string> packs;
-    for (const auto& f : std::filesystem::directory_iterator(WordsDir())) packs.insert(f.path().filename().string());
-    std::set<std::string> expected;
-    for (const std::string& code : Languages()) expected.insert(code + ".pack");
-    EXPECT_EQ(packs, expected);
+    std::set<std::string> whole;
+    std::set<std::string> halves;
+    for (const std::string& code : Languages()) {
+        whole.insert(code + ".pack");
+        halves.insert(code + ".pack");
+        halves.insert(code + ".later.pack");
+    }
+    EXPECT_EQ(FilesIn(WordsDir()), whole);
+    EXPECT_EQ(FilesIn(WordsDir() + "/page"), halves);
+}
+
+// A page fetches the menu's words before the menu and the others' after it: the
+// two halves hold every patch of the whole pack once, split as the catalogue
+// marks the pictures, in the whole pack's order.
+TEST(WordPacks, APagesHalvesSplitTheWholePackByTheCataloguesMenuMark) {
+    const auto menu = [](std::string_view picture) {
+        for (const artgen::CatalogueEntry& e : artgen::kCatalogue)
+            if (picture == e.name) return e.part == artgen::Part::kMenu;
+        ADD_FAILURE() << picture << " is not in the catalogue";
+        return false;
+    };
+    const auto record = [](const WordPatch& p) {
+        return std::string(p.picture) + "@" + std::to_string(p.at.x) + "," + std::to_string(p.at.y) + ":" +
+               std::string(p.jpeg.begin(), p.jpeg.end());
+    };
+    for (const std::string& code : Languages()) {
+        SCOPED_TRACE(code);
+        std::vector<std::string> expected_menu, expected_later, menu_half, later_half;
+        for (const WordPatch& p : ReadWordPack(WordPackBytes(code)))
+            (menu(p.picture) ? expected_menu : expected_later).push_back(record(p));
+        const std::vector<std::uint8_t> menu_bytes = ReadBytes(WordsDir() + "/page/" + code + ".pack");
+        const std::vector<std::uint8_t> later_bytes = ReadBytes(WordsDir() + "/page/" + code + ".later.pack");
+        for (const WordPatch& p : ReadWordPack(menu_bytes)) menu_half.push_back(record(p));
+        for (const WordPatch& p : ReadWordPack(later_bytes)) later_half.push_back(record(p));
+        EXPECT_FALSE(menu_half.empty()) << "the menu has words";
+        EXPECT_FALSE(later_half.empty()) << "the rewards have words";
+        EXPECT_EQ(menu_half, expected_menu);
+        EXPECT_EQ(later_half, expected_later);
+    }
 }
 
 TEST(WordPacks, PatchBaselineJpegsInsideThePicturesWithWords) {

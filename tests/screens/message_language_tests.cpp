@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/message_catalogues.h"
 #include "exercise_fixture.h"
+#include "language/choice.h"
+#include "language/language_bundle.h"
 #include "platform/catalogue.h"
 
 namespace countup_test {
@@ -24,7 +25,7 @@ struct LanguageCase {
 class MessageLanguageTest : public ExerciseTest, public ::testing::WithParamInterface<LanguageCase> {};
 
 TEST_P(MessageLanguageTest, AMissingSoundFileIsReportedInALanguageTheBoxCanShow) {
-    app->SetCatalogue(MessageCatalogue(GetParam().code));
+    app->SetCatalogue(BuiltInBundle(GetParam().code).messages);
     backend.SetBoxSimpleScriptsOnly(GetParam().box_simple_scripts_only);
     std::filesystem::remove(folder / "sound" / "0.wav");
     Play({1, 0, 0, 0});
@@ -73,13 +74,13 @@ TEST(MessageCatalogues, EveryTranslationKeepsTheFieldsOfItsPattern) {
         "Something went wrong, and {program} has to stop: {reason}\n\nStart {program} again. If this message comes "
         "back, install {program} again.",
     };
-    ASSERT_FALSE(BuiltInCatalogues().empty());
-    for (const platform::EmbeddedFile& file : BuiltInCatalogues()) {
-        const platform::Catalogue catalogue = platform::Catalogue::FromMo(file.Bytes());
+    ASSERT_GT(AvailableLanguages().size(), 1u);
+    for (const std::string_view code : AvailableLanguages().subspan(1)) {
+        const platform::Catalogue catalogue = BuiltInBundle(code).messages;
         for (const char* pattern : patterns) {
             const std::string_view translated = catalogue.Translate(pattern);
-            EXPECT_NE(translated, pattern) << file.name << " has no translation of: " << pattern;
-            EXPECT_EQ(fields(translated), fields(pattern)) << file.name << ": " << translated;
+            EXPECT_NE(translated, pattern) << code << " has no translation of: " << pattern;
+            EXPECT_EQ(fields(translated), fields(pattern)) << code << ": " << translated;
         }
     }
 }

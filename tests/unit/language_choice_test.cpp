@@ -2,8 +2,6 @@
 // tags Windows and browsers give, and the language typed on the command line.
 // The cases live in one table that the browser's test reads too, so the page's
 // early guess and the program cannot drift apart.
-#include "app/language_choice.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "language/choice.h"
 #include "platform/language_preferences.h"
 
 namespace {

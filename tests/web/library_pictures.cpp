@@ -8,9 +8,9 @@
 #include <fstream>
 #include <string>
 
-#include "assets/Language.h"
 #include "assets/library_file.h"
 #include "exercise/layout.h"
+#include "language/applied_language.h"
 #include "menu/menu_layout.h"
 
 namespace {
@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
         std::fputs("usage: web_library_pictures <folder> [language]\n", stderr);
         return 2;
     }
-    if (argc == 3 && !UseLanguage(argv[2])) {
+    if (argc == 3) ApplyLanguage(BuiltInBundle(argv[2]));
+    if (argc == 3 && AppliedLanguage() != argv[2]) {
         std::fprintf(stderr, "web_library_pictures: no pictures in %s\n", argv[2]);
         return 2;
     }

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "assets/Language.h"
 #include "assets/library_file.h"
 #include "exercise/layout.h"
+#include "language/applied_language.h"
 #include "menu/menu_layout.h"
 #include "real_program.h"
 
@@ -318,12 +318,13 @@ class LanguageProgramTest : public ExerciseProgramTest, public ::testing::WithPa
 protected:
     // The expected pictures are decoded in the test's own language.
     void SetUp() override {
-        ASSERT_TRUE(UseLanguage(GetParam().code));
+        ApplyLanguage(BuiltInBundle(GetParam().code));
+        ASSERT_EQ(AppliedLanguage(), GetParam().code);
         ExerciseProgramTest::SetUp();
     }
     void TearDown() override {
         ExerciseProgramTest::TearDown();
-        UseLanguage("en");
+        ApplyLanguage({});
     }
 };
 
@@ -357,9 +358,9 @@ TEST_P(LanguageProgramTest, AChildSolvesAProblemUpToItsRewardInTheirLanguage) {
     Start("countup", std::filesystem::path(COUNTUP_SOUND_DIR), env, GetParam().arguments);
     const Bitmap menu = ExpectedMenu(1);
     ASSERT_EQ(MenuShows(menu), "");
-    UseLanguage("en");
+    ApplyLanguage({});
     EXPECT_NE(FirstMismatch(ScreenShot(), menu_at_, ExpectedMenu(1)), "") << "the menu speaks English";
-    UseLanguage(GetParam().code);
+    ApplyLanguage(BuiltInBundle(GetParam().code));
     ASSERT_NO_FATAL_FAILURE(SolveAProblemUpToItsReward());
 }
 

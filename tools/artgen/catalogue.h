@@ -1,4 +1,5 @@
-// The catalogue of the 44 pictures: name, stored form and size, from catalogue.def.
+// The catalogue of the 44 pictures: name, stored form, size and the part of the
+// program that first shows it, from catalogue.def.
 #pragma once
 
 #include <array>
@@ -8,15 +9,18 @@ namespace artgen {
 
 enum class Storage { kBmp1, kBmp4, kBmp24, kJpegBaseline, kJpegProgressive };
 
+enum class Part { kMenu, kExercise, kReward };
+
 struct CatalogueEntry {
     const char* name;
     Storage storage;
     int width;
     int height;
+    Part part;
 };
 
 inline constexpr std::array kCatalogue{
-#define PICTURE(name, storage, width, height) CatalogueEntry{#name, Storage::storage, width, height},
+#define PICTURE(name, storage, width, height, part) CatalogueEntry{#name, Storage::storage, width, height, Part::part},
 #include "catalogue.def"
 #undef PICTURE
 };

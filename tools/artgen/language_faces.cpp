@@ -1,10 +1,7 @@
 #include "language_faces.h"
 
 #include <algorithm>
-#include <sstream>
-#include <stdexcept>
 
-#include "file_io.h"
 #include "font_files.h"
 
 namespace artgen {
@@ -53,21 +50,6 @@ std::unique_ptr<ShapedFace> FaceFor(const ShapingFonts& fonts, const std::string
     for (char& c : tag)
         if (c == '_') c = '-';
     return std::make_unique<ShapedFace>(fonts, "Andika", tag);
-}
-
-std::vector<std::string> ReadLanguageList(const std::string& linguasFile) {
-    const std::vector<std::uint8_t> bytes = ReadFile(linguasFile);
-    std::istringstream in(std::string(bytes.begin(), bytes.end()));
-    std::vector<std::string> codes;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream words(line);
-        std::string code;
-        while (words >> code) codes.push_back(code);
-    }
-    if (codes.empty()) throw std::runtime_error(linguasFile + " names no language");
-    return codes;
 }
 
 }  // namespace artgen

@@ -14,7 +14,5 @@ namespace artgen {
 std::vector<std::string> WordFontFiles();
 // The face for `code`'s words, drawn from `fonts` (which must outlive it).
 std::unique_ptr<ShapedFace> FaceFor(const ShapingFonts& fonts, const std::string& code);
-// The codes of po/LINGUAS, in its order.
-std::vector<std::string> ReadLanguageList(const std::string& linguasFile);
 
 }  // namespace artgen

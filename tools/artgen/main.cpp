@@ -1,13 +1,15 @@
 // artgen: draws countup's 44 library pictures, its two sound cues and its icon,
 // and writes them where the build embeds and installs them; with --languages,
-// also a word pack for each language the list names (po/LINGUAS), its words
-// taken from its compiled catalogue (DIR/<code>.mo).
+// also a word pack for each language the build names (from po/LINGUAS), its words
+// taken from its compiled catalogue DIR/<code>.mo, whole and in a page's two
+// halves (page/).
 //
 //   artgen --pictures DIR --sound DIR --icon DIR [--preview DIR]
-//          [--languages LINGUAS --messages DIR --words DIR [--languages-sheet PNG]]
+//          [--languages CODE,... --messages DIR --words DIR [--languages-sheet PNG]]
 //
 // Everything it writes depends only on this program and the font files it reads,
 // so two runs write the same bytes.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +17,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "assets/cue_files.h"
 #include "bmp_writer.h"
@@ -44,12 +47,25 @@ struct Options {
     std::string pictures;
     std::string sound;
     std::string icon;
-    std::string preview;    // empty: no previews
-    std::string languages;  // empty: English only
+    std::string preview;                 // empty: no previews
+    std::vector<std::string> languages;  // the codes of po/LINGUAS, as the build read them; empty: English only
     std::string messages;
     std::string words;
     std::string languagesSheet;
 };
+
+// "de,fr,pt_BR": the build passes the languages it read from po/LINGUAS, so
+// that the packs it expects are the packs drawn.
+std::vector<std::string> SplitCodes(const std::string& list) {
+    std::vector<std::string> codes;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t end = std::min(list.find(',', start), list.size());
+        if (end > start) codes.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return codes;
+}
 
 Options ParseOptions(int argc, char** argv) {
     Options o;
@@ -64,12 +80,12 @@ Options ParseOptions(int argc, char** argv) {
             o.icon = value;
         else if (key == "--preview")
             o.preview = value;
-        else if (key == "--languages")
-            o.languages = value;
         else if (key == "--messages")
             o.messages = value;
         else if (key == "--words")
             o.words = value;
+        else if (key == "--languages")
+            o.languages = SplitCodes(value);
         else if (key == "--languages-sheet")
             o.languagesSheet = value;
         else
@@ -78,7 +94,7 @@ Options ParseOptions(int argc, char** argv) {
     if (argc % 2 == 0 || o.pictures.empty() || o.sound.empty() || o.icon.empty() ||
         o.languages.empty() != o.words.empty() || o.languages.empty() != o.messages.empty()) {
         throw std::runtime_error(
-            "usage: artgen --pictures DIR --sound DIR --icon DIR [--preview DIR] [--languages LINGUAS --messages DIR "
+            "usage: artgen --pictures DIR --sound DIR --icon DIR [--preview DIR] [--languages CODE,... --messages DIR "
             "--words DIR [--languages-sheet PNG]]");
     }
     return o;
@@ -132,7 +148,7 @@ LanguageCount WriteWordPacks(const ArtContext& englishCtx, const PictureSet& dra
     const ShapingFonts fonts(WordFontFiles());
     std::vector<LanguageSample> samples{SampleLanguage("en", stored)};
     LanguageCount count;
-    for (const std::string& code : ReadLanguageList(options.languages)) {
+    for (const std::string& code : options.languages) {
         const std::unique_ptr<ShapedFace> face = FaceFor(fonts, code);
         const PictureWordSet words = CatalogueWords(code, options.messages + "/" + code + ".mo", *face);
         const ArtContext ctx{englishCtx.emoji, englishCtx.lettering, words};
@@ -142,8 +158,13 @@ LanguageCount WriteWordPacks(const ArtContext& englishCtx, const PictureSet& dra
         } catch (const std::exception& e) {
             throw std::runtime_error(code + ".po: " + e.what());
         }
-        const std::vector<std::uint8_t> pack = EncodeWordPack(patches);
+        const std::vector<std::uint8_t> pack = EncodeWordPack(patches, {Part::kMenu, Part::kExercise, Part::kReward});
         WriteFile(options.words + "/" + code + ".pack", pack);
+        // A page's two halves: the menu's words before its first frame, the
+        // others' with the pictures fetched after it.
+        WriteFile(options.words + "/page/" + code + ".pack", EncodeWordPack(patches, {Part::kMenu}));
+        WriteFile(options.words + "/page/" + code + ".later.pack",
+                  EncodeWordPack(patches, {Part::kExercise, Part::kReward}));
         ++count.packs;
         count.bytes += pack.size();
         if (!options.languagesSheet.empty()) samples.push_back(SampleLanguage(code, ApplyWordPatches(stored, patches)));
@@ -158,6 +179,7 @@ int Run(int argc, char** argv) {
     for (const std::string& d : {options.pictures, options.sound, options.icon, options.preview, options.words}) {
         if (!d.empty()) std::filesystem::create_directories(d);
     }
+    if (!options.words.empty()) std::filesystem::create_directories(options.words + "/page");
     EmojiFont emoji(kEmojiFontPath);
     OutlineFont lettering(kLetteringFontPath);
     const PictureWordSet english = EnglishWords(lettering);

@@ -6,9 +6,10 @@
 #include "catalogue.h"
 #include "exercise_art.h"
 #include "jpeg_writer.h"
-#include "little_endian.h"
+#include "language/word_pack.h"
 #include "menu_art.h"
 #include "mode_marks.h"
+#include "platform/error.h"
 #include "rewards.h"
 #include "word_places.h"
 
@@ -102,20 +103,21 @@ std::vector<WordPatchImage> MakeWordPatches(const PictureSet& english, const Pic
     return patches;
 }
 
-std::vector<std::uint8_t> EncodeWordPack(const std::vector<WordPatchImage>& patches) {
-    std::vector<std::uint8_t> out{'C', 'U', 'W', 'P'};
-    Put16(out, 1);  // the version the program reads
-    if (patches.size() > 0xFFFF) throw std::runtime_error("too many patches for one pack");
-    Put16(out, static_cast<std::uint32_t>(patches.size()));
+std::vector<std::uint8_t> EncodeWordPack(const std::vector<WordPatchImage>& patches,
+                                         std::initializer_list<Part> parts) {
+    std::vector<WordPatch> kept;
     for (const WordPatchImage& p : patches) {
-        out.push_back(static_cast<std::uint8_t>(p.picture.size()));
-        out.insert(out.end(), p.picture.begin(), p.picture.end());
-        Put16(out, static_cast<std::uint32_t>(p.box.x));
-        Put16(out, static_cast<std::uint32_t>(p.box.y));
-        Put32(out, static_cast<std::uint32_t>(p.jpeg.size()));
-        out.insert(out.end(), p.jpeg.begin(), p.jpeg.end());
+        const auto entry = std::find_if(kCatalogue.begin(), kCatalogue.end(),
+                                        [&](const CatalogueEntry& e) { return p.picture == e.name; });
+        if (entry == kCatalogue.end()) throw std::runtime_error("a word patch of " + p.picture + ", not a picture");
+        if (std::find(parts.begin(), parts.end(), entry->part) == parts.end()) continue;
+        kept.push_back({p.picture, platform::Point{p.box.x, p.box.y}, p.jpeg});
     }
-    return out;
+    try {
+        return WriteWordPack(kept);
+    } catch (const platform::Error& e) {
+        throw std::runtime_error(e.what());
+    }
 }
 
 PictureSet ApplyWordPatches(const PictureSet& decoded, const std::vector<WordPatchImage>& patches) {

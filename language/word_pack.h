@@ -1,5 +1,5 @@
-// The format of a language's word pack, as the generator writes it and the
-// program reads it: a header, then one patch after another.
+// The format of a language's word pack: the generator writes it and the program
+// reads it through this file alone. A header, then one patch after another.
 //
 //   "CUWP" u16 version u16 count
 //   count x { u8 name length, name (a picture's catalogue name),
@@ -15,7 +15,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/embedded.h"
 #include "platform/geometry.h"
 
 inline constexpr std::string_view kWordPackMagic = "CUWP";
@@ -31,6 +30,7 @@ struct WordPatch {
 // what is wrong when the bytes are not a whole pack of this version.
 std::vector<WordPatch> ReadWordPack(std::span<const std::uint8_t> pack);
 
-// The packs the build put into the program, one file "<code>.pack" a language;
-// none where each pack is a file of its own (the browser).
-std::span<const platform::EmbeddedFile> BuiltInWordPacks();
+// The pack of `patches`, in their order. Throws platform::Error when one does
+// not fit the format's fields (a name over 255 bytes, a place past 65535, more
+// than 65535 patches).
+std::vector<std::uint8_t> WriteWordPack(std::span<const WordPatch> patches);

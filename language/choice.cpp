@@ -1,8 +1,11 @@
-#include "app/language_choice.h"
+#include "language/choice.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <vector>
+
+#include "available_languages.inc"
 
 namespace {
 
@@ -151,4 +154,16 @@ LanguageChoice ChooseRequestedLanguage(std::string_view requested, std::span<con
         return {std::string(kEnglish), true};
     }
     return {std::move(code), false};
+}
+
+std::span<const std::string_view> AvailableLanguages() {
+    // "en" and the codes of po/LINGUAS, written by the build.
+    static constexpr std::array<std::string_view, 1 + COUNTUP_LANGUAGE_COUNT> kAvailable{kEnglish,
+                                                                                         COUNTUP_LANGUAGE_CODES};
+    return kAvailable;
+}
+
+LanguageChoice ChooseProgramLanguage(std::string_view requested, std::span<const std::string> preferences) {
+    if (!requested.empty()) return ChooseRequestedLanguage(requested, AvailableLanguages());
+    return ChooseLanguage(preferences, AvailableLanguages());
 }

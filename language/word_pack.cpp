@@ -1,4 +1,4 @@
-#include "assets/word_pack.h"
+#include "language/word_pack.h"
 
 #include <string>
 
@@ -30,6 +30,13 @@ private:
     std::size_t pos_ = 0;
 };
 
+void Put(std::vector<std::uint8_t>& out, std::uint32_t value, std::size_t width) {
+    for (std::size_t i = 0; i < width; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+// The largest number a field of `width` bytes holds.
+constexpr std::uint64_t Largest(std::size_t width) { return (std::uint64_t{1} << (8 * width)) - 1; }
+
 std::string_view AsText(std::span<const std::uint8_t> bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
@@ -54,4 +61,26 @@ std::vector<WordPatch> ReadWordPack(std::span<const std::uint8_t> pack) {
     }
     if (!in.AtEnd()) throw platform::Error("word pack with bytes after its last patch");
     return patches;
+}
+
+std::vector<std::uint8_t> WriteWordPack(std::span<const WordPatch> patches) {
+    if (patches.size() > Largest(2)) throw platform::Error("too many patches for one word pack");
+    std::vector<std::uint8_t> out(kWordPackMagic.begin(), kWordPackMagic.end());
+    Put(out, kWordPackVersion, 2);
+    Put(out, static_cast<std::uint32_t>(patches.size()), 2);
+    for (const WordPatch& patch : patches) {
+        const std::string name(patch.picture);
+        if (name.size() > Largest(1)) throw platform::Error("word pack: the name " + name + " is too long");
+        if (patch.at.x < 0 || patch.at.y < 0 || static_cast<std::uint64_t>(patch.at.x) > Largest(2) ||
+            static_cast<std::uint64_t>(patch.at.y) > Largest(2))
+            throw platform::Error("word pack: a patch of " + name + " lies outside the pictures' places");
+        if (patch.jpeg.size() > Largest(4)) throw platform::Error("word pack: a patch of " + name + " is too big");
+        Put(out, static_cast<std::uint32_t>(name.size()), 1);
+        out.insert(out.end(), name.begin(), name.end());
+        Put(out, static_cast<std::uint32_t>(patch.at.x), 2);
+        Put(out, static_cast<std::uint32_t>(patch.at.y), 2);
+        Put(out, static_cast<std::uint32_t>(patch.jpeg.size()), 4);
+        out.insert(out.end(), patch.jpeg.begin(), patch.jpeg.end());
+    }
+    return out;
 }

@@ -2,6 +2,7 @@
 // preferences that the program has words for, a region falling back to its
 // language, English when none fits. The preferences come from the system (the
 // environment, the desktop's list, the browser's) or from the command line.
+// language/choice_cases.tsv holds the cases, shared with the browser's test.
 #pragma once
 
 #include <span>
@@ -29,3 +30,11 @@ LanguageChoice ChooseLanguage(std::span<const std::string> preferences, std::spa
 // The same for one language the user typed (`--language`, `?lang=`): English
 // when the program lacks it, with fell_back set.
 LanguageChoice ChooseRequestedLanguage(std::string_view requested, std::span<const std::string_view> available);
+
+// The program's languages: English first, then one per catalogue of po/LINGUAS
+// ("de", "pt_BR", "zh_CN", ...), in its order.
+std::span<const std::string_view> AvailableLanguages();
+
+// What an entry point chooses: the language typed (`--language`, `?lang=`) when
+// there is one, else the first of the system's `preferences` the program has.
+LanguageChoice ChooseProgramLanguage(std::string_view requested, std::span<const std::string> preferences);
