@@ -194,7 +194,7 @@ async function open(url = server.url, viewport = { width: 1024, height: 768 }, c
   if (languages) await preferLanguages(page, languages);
   await page.evaluateOnNewDocument(recordCues);
   await page.goto(url);
-  await page.waitForFunction(() => window.countupPage && countupPage.firstFrameMs !== null, { timeout: 20000 });
+  await page.waitForFunction(() => window.Module && Module.page.firstFrameMs !== null, { timeout: 20000 });
   await shows(page, MENU);
   const p = { page, context, errors };
   return p;
@@ -350,7 +350,7 @@ async function menuDifference(page, reference) {
 // The language files the page fetched, by their plain names ("words/de.pack"),
 // once what it fetches after the first frame is in too.
 async function fetchedLanguageFiles(page) {
-  await page.evaluate(() => countupPage.fetchedFiles());
+  await page.evaluate(() => Module.page.fetchedFiles());
   const names = await page.evaluate(() => performance.getEntriesByType('resource').map((e) => e.name));
   const published = await page.evaluate(() => countupPublished.addresses);
   return Object.keys(published).filter((plain) => /^(words|messages)\//.test(plain) &&
@@ -370,7 +370,7 @@ describe('the page', () => {
     assert.equal(codeFetches, 1);
     // The program sets no title: its file's name gives it, first letter as it stands.
     assert.equal(await page.title(), 'countup');
-    const ms = await page.evaluate(() => countupPage.firstFrameMs);
+    const ms = await page.evaluate(() => Module.page.firstFrameMs);
     console.log(`first frame ${ms.toFixed(0)} ms after navigation`);
     fs.writeFileSync(path.join(work, 'first-frame-ms.txt'), ms.toFixed(0) + '\n');
     await page.screenshot({ path: path.join(shots, 'desktop-menu.png') });
@@ -484,7 +484,7 @@ describe('the page', () => {
     await cdp.send('Network.emulateNetworkConditions',
                    { offline: false, latency: 100, downloadThroughput: 150 * 1024, uploadThroughput: 100 * 1024 });
     await page.goto(server.url);
-    await page.waitForFunction(() => window.countupPage && countupPage.firstFrameMs !== null, { timeout: 60000 });
+    await page.waitForFunction(() => window.Module && Module.page.firstFrameMs !== null, { timeout: 60000 });
     const bar = () => page.evaluate(() => {
       const note = document.getElementById('loading');
       return { shown: !note.hidden && note.classList.contains('waiting'),
@@ -544,7 +544,7 @@ describe('the page', () => {
       const page = await context.newPage();
       await page.goto(local.url + (c.query || ''));
       if (c.atPlay) {
-        await page.waitForFunction(() => window.countupPage && countupPage.firstFrameMs !== null, { timeout: 20000 });
+        await page.waitForFunction(() => window.Module && Module.page.firstFrameMs !== null, { timeout: 20000 });
         await click(page, MENU, middle(L.play));
         await page.waitForFunction(() => document.getElementById('message').open, { timeout: 10000 });
         assert.match(await dialogText(page), c.words, c.remove);
@@ -713,7 +713,7 @@ describe('offline and installable', () => {
     local.stop();
     const started = Date.now();
     await page.goto(local.url);
-    await page.waitForFunction(() => window.countupPage && countupPage.firstFrameMs !== null, { timeout: 20000 });
+    await page.waitForFunction(() => window.Module && Module.page.firstFrameMs !== null, { timeout: 20000 });
     console.log(`# ${engine.name}: the menu came ${Date.now() - started} ms after the offline visit began`);
     await shows(page, MENU);
     await solve(page);
@@ -749,7 +749,7 @@ describe('offline and installable', () => {
 
       // Opened again while the first version is still open: still the first, whole.
       await page.goto(local.url);
-      await page.waitForFunction(() => window.countupPage && countupPage.firstFrameMs !== null, { timeout: 20000 });
+      await page.waitForFunction(() => window.Module && Module.page.firstFrameMs !== null, { timeout: 20000 });
       assert.equal(await version(), first);
       await page.waitForFunction(async () => (await caches.keys()).length === 2, { timeout: 60000 });
       await play(page);
@@ -825,7 +825,7 @@ describe('the page in the child\'s language', () => {
       const entries = performance.getEntriesByType('resource');
       return names.map((name) => entries.find((e) => e.name.endsWith('/' + countupPublished.addresses[name])).startTime);
     }, ['words/de.pack', 'words/de.later.pack']);
-    const frame = await page.evaluate(() => countupPage.firstFrameMs);
+    const frame = await page.evaluate(() => Module.page.firstFrameMs);
     assert.ok(started[0] < frame && started[1] > frame,
               `the menu's words asked for at ${started[0]} ms and the others' at ${started[1]}, the first frame at ${frame}`);
     assert.equal(await loadingText(page), 'countup wird geladen …');
@@ -900,7 +900,7 @@ describe('the page in the child\'s language', () => {
     await kept(page);
     local.stop();
     await page.goto(local.url + '?lang=ja');
-    await page.waitForFunction(() => window.countupPage && countupPage.firstFrameMs !== null, { timeout: 20000 });
+    await page.waitForFunction(() => window.Module && Module.page.firstFrameMs !== null, { timeout: 20000 });
     await shows(page, MENU);
     assert.deepEqual(await language(page), ['ja', 'ltr']);
     const { mismatches } = await menuDifference(page, 'native-menu.rgb');
