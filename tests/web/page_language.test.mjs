@@ -1,9 +1,11 @@
 // countup's page in the child's language (page_driver.mjs): the menu and
 // rewards in the language the address or the browser asks for, only that
 // language's files fetched, the page's own sentences and direction, English
-// where a language cannot be had.
+// where a language cannot be had; and the page's first guess of the language
+// against the program's rule, case by case (language/choice_cases.tsv).
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import path from 'node:path';
 import {
   webDir, shots, MENU, EXERCISE, publishedName, serve, servedWithout, servedPreferring, engine, server,
@@ -12,6 +14,27 @@ import {
 } from './page_driver.mjs';
 
 useBrowser();
+
+const root = path.resolve(import.meta.dirname, '../..');
+
+// The catalogues countup has.
+const linguas = fs.readFileSync(path.join(root, 'po', 'LINGUAS'), 'utf8').split('\n')
+  .filter((line) => line && !line.startsWith('#'));
+
+// The cases of language/choice_cases.tsv a page can meet (those of a desktop's
+// environment aside), and the catalogues they assume.
+function choiceCases() {
+  const rows = fs.readFileSync(path.join(root, 'language', 'choice_cases.tsv'), 'utf8').split('\n')
+    .map((text, i) => ({ text, line: i + 1 })).filter(({ text }) => text && !text.startsWith('#'));
+  const [head, ...rest] = rows;
+  const [key, codes] = head.text.split('\t');
+  assert.equal(key, 'available', 'the table does not begin with the catalogues it assumes');
+  const cases = rest.map(({ text, line }) => {
+    const [kind, input, expected, fellBack, what] = text.split('\t');
+    return { line, kind, input, expected, fellBack: fellBack === 'yes', what };
+  }).filter((c) => c.kind !== 'environment');
+  return { available: codes.split(' '), cases };
+}
 
 describe('the page in the child\'s language', () => {
   const language = (page) => page.evaluate(() => [document.documentElement.lang, document.documentElement.dir]);
@@ -51,6 +74,8 @@ describe('the page in the child\'s language', () => {
       { languages: ['tlh', 'en-GB', 'de'], lang: 'en', loading: 'Loading countup…' },
       { query: '?lang=ar', languages: ['de'], lang: 'ar', dir: 'rtl', shot: 'menu-ar.png', loading: 'جارٍ تحميل countup…' },
       { query: '?lang=xx', languages: ['de'], lang: 'en' },
+      // Taiwan's Chinese is never the mainland's simplified one: its own catalogue, or the next language.
+      { languages: ['zh-TW', 'de'], lang: linguas.includes('zh_TW') ? 'zh-TW' : 'de' },
     ];
     const check = async (c, base) => {
       const { page, context, errors } = await open(base + (c.query || ''), undefined, null, c.languages);
@@ -71,6 +96,22 @@ describe('the page in the child\'s language', () => {
       if (engine.scriptsAfterLoad) await servedPreferring(c.languages, (local) => check(c, local.url));
       else await check(c, server.url);
     }
+  });
+
+  test('the page\'s first guess gives the program\'s catalogue in every case of the shared table', async () => {
+    const { available, cases } = choiceCases();
+    const { page, context, errors } = await open();
+    // A typed code is the address's ?lang=, a list the browser's languages.
+    const guessed = await page.evaluate((available, cases) => cases.map((c) => Module.page.guess(
+      c.kind === 'request' ? c.input : '', c.kind === 'languages' && c.input ? c.input.split(',') : [], available)),
+    available, cases);
+    const wrong = cases.map((c, i) => ({ ...c, got: guessed[i] }))
+      .filter((c) => c.got.code !== c.expected || c.got.fellBack !== c.fellBack)
+      .map((c) => `line ${c.line}, ${c.what}: ${c.kind} "${c.input}" gave ${c.got.code}` +
+                  `${c.got.fellBack ? ' (fell back)' : ''}, not ${c.expected}${c.fellBack ? ' (fell back)' : ''}`);
+    assert.deepEqual(wrong, []);
+    assert.deepEqual(await errors(), []);
+    await context.close();
   });
 
   test('words that cannot be fetched leave the page in English, without a word of alarm', async () => {
