@@ -31,8 +31,8 @@ var countupBackend = (function () {
   var host = Module.page;
   var EVENT = countupProtocol.event;
   var KEY = countupProtocol.key;
-  // Until the program says, a screen of the usual size keeps the loading note
-  // in proportion.
+  // Until the program says, the screen has the usual size, as the page drew it
+  // before the program ran.
   var screenWidth = 800;
   var screenHeight = 600;
   // The frame drawn around a framed window: a border and a title bar.
