@@ -43,6 +43,9 @@ std::string CurrentCode(const std::string& language) {
     if (language == "ji") return "yi";
     // Norwegian without a written standard reads Bokmål, as most Norwegians do.
     if (language == "no") return "nb";
+    // Filipino is the standard form of Tagalog, and some systems still call the
+    // language by Tagalog's code (glibc's tl_PH, a browser set to "tl").
+    if (language == "tl") return "fil";
     return language;
 }
 

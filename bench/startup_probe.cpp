@@ -41,8 +41,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kMenuWidth = 800;
-constexpr int kMenuHeight = 600;
+using menu_layout::kMenuHeight;
+using menu_layout::kMenuWidth;
 // Long enough for any start-up we would accept, and for the menu to stay put.
 constexpr auto kWatch = std::chrono::milliseconds(2000);
 
@@ -70,7 +70,7 @@ struct Placed {
 
 std::uint64_t GrabHash(Display* display, Window root, const Placed& at) {
     std::uint64_t h = 1469598103934665603ull;
-    // As many rows as on the 800 x 600 menu, so that a larger one costs no more to watch.
+    // As many rows as on the menu at its own size, so that a larger one costs no more to watch.
     for (int row = 0; row < at.Height(); row += static_cast<int>(kSampleEvery * at.scale)) {
         XImage* image =
             XGetImage(display, root, at.x, at.y + row, static_cast<unsigned>(at.Width()), 1, AllPlanes, ZPixmap);
@@ -136,7 +136,7 @@ Tasks TasksOf(pid_t pid) {
     return t;
 }
 
-// A click at a point of the 800 x 600 screen, wherever and however large it is shown.
+// A click at a point of the logical screen, wherever and however large it is shown.
 void ClickAt(const Placed& at, int x, int y) {
     const int px = at.x + static_cast<int>((x + 0.5) * at.scale);
     const int py = at.y + static_cast<int>((y + 0.5) * at.scale);

@@ -1,6 +1,7 @@
 #include "platform/catalogue.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/error.h"
 
@@ -14,6 +15,7 @@ constexpr std::size_t kHeaderBytes = 28;
 constexpr std::size_t kCountAt = 8;
 constexpr std::size_t kEnglishTableAt = 12;
 constexpr std::size_t kTranslatedTableAt = 16;
+constexpr char kContextSeparator = '\x04';
 
 class Reader {
 public:
@@ -75,10 +77,20 @@ Catalogue Catalogue::FromMo(std::span<const std::uint8_t> bytes) {
     return catalogue;
 }
 
-std::string_view Catalogue::Translate(std::string_view english) const {
-    const auto found = std::lower_bound(entries_.begin(), entries_.end(), english,
-                                        [](const Entry& entry, std::string_view key) { return entry.english < key; });
-    if (found == entries_.end() || found->english != english || found->translated.empty()) return english;
+std::string_view Catalogue::Translate(std::string_view english) const { return FindKey(english).value_or(english); }
+
+std::optional<std::string_view> Catalogue::Find(std::string_view context, std::string_view english) const {
+    if (context.empty()) return FindKey(english);
+    std::string key;
+    key.reserve(context.size() + 1 + english.size());
+    key.append(context).append(1, kContextSeparator).append(english);
+    return FindKey(key);
+}
+
+std::optional<std::string_view> Catalogue::FindKey(std::string_view key) const {
+    const auto found = std::lower_bound(entries_.begin(), entries_.end(), key,
+                                        [](const Entry& entry, std::string_view k) { return entry.english < k; });
+    if (found == entries_.end() || found->english != key || found->translated.empty()) return std::nullopt;
     return found->translated;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@ public:
     // The translation of `english`, or `english` itself when the catalogue has
     // none (an untranslated or fuzzy entry is left out by msgfmt).
     std::string_view Translate(std::string_view english) const;
+    // The translation of `english` where the catalogue gives it the context
+    // `context` (msgctxt), or nothing when it has none.
+    std::optional<std::string_view> Find(std::string_view context, std::string_view english) const;
 
     bool Empty() const { return entries_.empty(); }
 
@@ -33,6 +37,9 @@ private:
         std::string_view english;
         std::string_view translated;
     };
+    // msgfmt's key: the context and the English joined by an EOT, or the English alone.
+    std::optional<std::string_view> FindKey(std::string_view key) const;
+
     std::vector<Entry> entries_;  // sorted by english
 };
 

@@ -31,14 +31,7 @@ cd "$root"
 
 say() { printf '\n== %s\n' "$*"; }
 
-# as_root <command...>: as root directly, otherwise through sudo.
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-
-apt_get() {
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 -y -q "$@" </dev/null
-}
+. "$root/tools/apt_get.sh"
 
 # ------------------------------------------------------------------ packages
 
@@ -78,7 +71,9 @@ packages_for() {
       # languages from the session's locale and needs it generated.
       echo locales
       ;;
-    deb) packages_for run; printf '%s\n' dpkg-dev fakeroot lintian appstream desktop-file-utils ;;
+    # debhelper: the package's own build tool, which control_packages leaves out
+    # and tools/debian_package.sh does not install.
+    deb) packages_for run; printf '%s\n' debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils ;;
     test)
       packages_for web
       packages_for windows
@@ -313,69 +308,18 @@ quick() {
 # Where the package lands; COUNTUP_DEB_DIR names another folder.
 deb_dir=${COUNTUP_DEB_DIR:-$root/build-deb}
 
-# deb_stage <folder>: a copy of the sources to build the package in, since
-# dpkg-buildpackage writes its results beside the source folder and its
-# scratch files into it. Uncommitted changes are taken along.
-deb_stage() {
-  local into=$1
-  rm -rf "$into"
-  mkdir -p "$into"
-  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git ls-files -z --cached --others --exclude-standard |
-      while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
-      tar --null -T - -cf - | tar -C "$into" -xf -
-  else
-    tar --exclude-vcs --exclude='./build*' -cf - . | tar -C "$into" -xf -
-  fi
-}
-
-# deb_check <folder>: the checks a distribution runs; each tool's output is
-# shown, and any warning fails.
-deb_check() {
-  local dir=$1 status=0
-  local deb changes unpacked=$dir/unpacked
-  deb=$(ls "$dir"/countup_*.deb)
-  changes=$(ls "$dir"/countup_*.changes)
-  say "lintian"
-  lintian --fail-on error,warning --display-info "$changes" || status=1
-  rm -rf "$unpacked"
-  dpkg-deb -x "$deb" "$unpacked"
-  say "appstreamcli validate-tree --no-net"
-  appstreamcli validate-tree --no-net --explain "$unpacked" || status=1
-  say "desktop-file-validate"
-  local complaints
-  complaints=$(desktop-file-validate "$unpacked"/usr/share/applications/*.desktop 2>&1) || status=1
-  if [ -n "$complaints" ]; then echo "$complaints"; status=1; else echo "(nothing to say)"; fi
-  rm -rf "$unpacked"
-  say "the package"
-  ls -l "$dir"/*.deb
-  dpkg-deb -f "$deb" Package Version Installed-Size Depends
-  return $status
-}
-
-# Builds the package from the sources as they are, with the build dependencies
-# debian/control names, into $deb_dir. DEB_BUILD_OPTIONS=nocheck skips the
-# package's own run of the tests.
+# The package from the sources as they are, into $deb_dir, after the packages
+# it builds with (tools/debian_package.sh builds and checks it, installing
+# nothing). DEB_BUILD_OPTIONS=nocheck skips the package's own run of the tests.
 package() {
   setup deb
-  local version stage
-  version=$(dpkg-parsechangelog -l debian/changelog -S Version)
-  stage="$deb_dir/countup-$version"
-  rm -f "$deb_dir"/countup*.deb "$deb_dir"/countup_*.changes "$deb_dir"/countup_*.buildinfo
-  deb_stage "$stage"
   local profiles=()
   case " ${DEB_BUILD_OPTIONS:-} " in *" nocheck "*) profiles=(-Pnocheck) ;; esac
-  if ! (cd "$stage" && dpkg-checkbuilddeps "${profiles[@]}" >/dev/null 2>&1); then
+  if ! dpkg-checkbuilddeps "${profiles[@]}" debian/control >/dev/null 2>&1; then
     say "installing the build dependencies of debian/control"
-    (cd "$stage" && apt_get build-dep --no-install-recommends "${profiles[@]}" ./)
+    apt_get build-dep --no-install-recommends "${profiles[@]}" ./
   fi
-  say "building the package in $stage"
-  (cd "$stage" && dpkg-buildpackage -us -uc -b -j2 "${profiles[@]}")
-  rm -rf "$stage"
-  deb_check "$deb_dir"
-  echo
-  echo "The package is in $deb_dir:"
-  ls -1 "$deb_dir"/*.deb
+  bash tools/debian_package.sh "$deb_dir"
 }
 
 usage() {

@@ -5,7 +5,7 @@
 # bytes: what the first frame needs (countup.js and countup.wasm, and a
 # language's words and messages) and what is fetched after it (the rest).
 # The page's own sentences in every language come from TEXTS (written by
-# tools/web/page_texts.mjs from po/).
+# tools/web/page_texts.mjs from the compiled catalogues).
 #   cmake -DTEMPLATE=index.html -DDIR=countup-web -DTEXTS=page_texts.json -P page.cmake
 function(sizes_of out)
   set(json "")

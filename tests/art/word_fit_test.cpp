@@ -43,14 +43,17 @@ struct ArtgenRun {
     std::string output;
 };
 
+// Compiles the catalogue as the build does, then runs the generator on it.
 ArtgenRun Artgen(const fs::path& dir, const std::string& catalogue) {
     fs::create_directories(dir / "po");
     std::ofstream(dir / "po" / "LINGUAS") << "xx\n";
     std::ofstream(dir / "po" / "xx.po") << catalogue;
-    const std::string command = "\"" + ArtgenPath() + "\" --pictures \"" + (dir / "pictures").string() +
-                                "\" --sound \"" + (dir / "sound").string() + "\" --icon \"" + (dir / "icon").string() +
-                                "\" --po \"" + (dir / "po").string() + "\" --words \"" + (dir / "words").string() +
-                                "\" 2>&1";
+    const std::string po = (dir / "po").string();
+    const std::string command = "\"" COUNTUP_MSGFMT "\" -o \"" + po + "/xx.mo\" \"" + po + "/xx.po\" 2>&1 && \"" +
+                                ArtgenPath() + "\" --pictures \"" + (dir / "pictures").string() + "\" --sound \"" +
+                                (dir / "sound").string() + "\" --icon \"" + (dir / "icon").string() +
+                                "\" --languages \"" + po + "/LINGUAS\" --messages \"" + po + "\" --words \"" +
+                                (dir / "words").string() + "\" 2>&1";
     ArtgenRun run{0, ""};
     FILE* pipe = ::popen(command.c_str(), "r");
     char buffer[512];

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Debian package as a school's administrator and a child meet it: built from
-# the sources and checked (tools/dev.sh deb: lintian, appstreamcli,
+# the sources and checked (tools/debian_package.sh: lintian, appstreamcli,
 # desktop-file-validate), installed with apt-get so its dependencies resolve,
 # started by its desktop entry's command as a desktop session starts it, played
 # through one problem to its reward with the cue heard from the installed sound
@@ -9,20 +9,18 @@
 #   tests/deb/package_test.sh OUT_DIR PROGRAM_WINDOW_TESTS
 #
 # It installs a system package: it needs root or sudo without a password, and
-# skips (exit 77) without them.
+# skips (exit 77) without them. The packages the build needs are installed
+# before (bash tools/dev.sh setup deb); the test installs none of them.
 set -u
 out=${1:?usage: package_test.sh OUT_DIR PROGRAM_WINDOW_TESTS}
 window_tests=${2:?usage: package_test.sh OUT_DIR PROGRAM_WINDOW_TESTS}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
-as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo -n "$@"; fi; }
-if ! as_root true 2>/dev/null; then
+. "$root/tools/apt_get.sh"
+if ! can_be_root; then
   echo "skipped: installing a package needs root or sudo without a password"
   exit 77
 fi
-apt_get() {
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 -y -q "$@" </dev/null
-}
 
 . "$root/tests/checks.sh"
 
@@ -35,7 +33,7 @@ trap purge EXIT
 
 # The tests have run in the build already; the package's own run would repeat them.
 echo "== building and checking the package"
-COUNTUP_DEB_DIR="$out" DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" bash "$root/tools/dev.sh" deb
+DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" bash "$root/tools/debian_package.sh" "$out"
 check "the package builds and lintian, appstreamcli and desktop-file-validate pass" test $? = 0
 deb=$(ls "$out"/countup_*_*.deb 2>/dev/null | head -n1)
 [ -n "$deb" ] || { echo "no package was built"; exit 1; }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -35,6 +36,16 @@ TEST(Catalogue, TranslatesWhatMsgfmtCompiledAndLeavesTheRestEnglish) {
     // The header is no translation of the empty text.
     EXPECT_EQ(german.Translate(""), "");
     EXPECT_EQ(Catalogue().Translate("there is no such file"), "there is no such file");
+}
+
+TEST(Catalogue, FindsAWordByItsContext) {
+    const Catalogue german = Catalogue::FromMo(FixtureBytes());
+    EXPECT_EQ(german.Find("menu", "Play"), "Spielen");
+    EXPECT_EQ(german.Find("", "Play"), "Abspielen");
+    EXPECT_EQ(german.Find("reward", "Play"), std::nullopt);
+    // Untranslated and fuzzy entries are no translation here either.
+    EXPECT_EQ(german.Find("", "it is empty"), std::nullopt);
+    EXPECT_EQ(german.Find("", "it holds no sound"), std::nullopt);
 }
 
 TEST(Catalogue, RefusesBytesThatAreNoCatalogue) {

@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <thread>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "assets/Language.h"
 #include "assets/library_file.h"
@@ -24,6 +26,7 @@ using platform::Bitmap;
 using platform::DrawMode;
 using platform::Point;
 using platform::Rect;
+using namespace std::chrono_literals;
 
 const Rect kKeypad{40, 235, 320, 350};
 const Rect kFields{39, 168, 329, 218};
@@ -66,8 +69,19 @@ protected:
     void Play() {
         ClickAt(MiddleOf(menu_layout::kPlay));
         ASSERT_EQ(Shows(background_, kKeypad), "") << "the exercise screen did not come";
-        // The problem comes a tenth of a second after the screen.
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        // The problem comes a moment after the screen: both groups counted,
+        // and counted the same twice running, so that no half-drawn frame is read.
+        int a = -1, b = -1;
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                ReadProblem();
+                const bool settled = a_ >= 1 && b_ >= 1 && a_ == a && b_ == b;
+                a = a_;
+                b = b_;
+                return settled;
+            },
+            10s))
+            << "no problem came: " << a_ << " + " << b_;
     }
 
     void Digit(int d) {
@@ -132,26 +146,29 @@ protected:
     // The message box the program shows (titled as the program, and not one of its
     // 800 x 600 screens) once it has come, or 0.
     unsigned long WaitForMessageBox() {
-        for (int i = 0; i < 100; ++i) {
-            std::string box = ShellOutput(
-                "xwininfo -root -tree | grep '\"countup\"' | grep -v ' 800x600+' | awk '{print $1}' | head -n1");
-            while (!box.empty() && (box.back() == '\n' || box.back() == ' ')) box.pop_back();
-            if (!box.empty()) return std::stoul(box, nullptr, 16);
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return 0;
+        unsigned long found = 0;
+        WaitUntil(
+            [&] {
+                std::string box = ShellOutput(
+                    "xwininfo -root -tree | grep '\"countup\"' | grep -v ' 800x600+' | awk '{print $1}' | head -n1");
+                while (!box.empty() && (box.back() == '\n' || box.back() == ' ')) box.pop_back();
+                if (!box.empty()) found = std::stoul(box, nullptr, 16);
+                return found != 0;
+            },
+            10s);
+        return found;
     }
 
-    // Return on the box, as a parent answers it; true once it has gone.
+    static bool Viewable(unsigned long box) {
+        return Shell("xwininfo -id " + std::to_string(box) + " 2>/dev/null | grep -q IsViewable") == 0;
+    }
+
+    // Return on the box once it is on the screen, as a parent answers it; true once it has gone.
     bool Dismiss(unsigned long box) {
         const std::string id = std::to_string(box);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        if (!Xdo("windowfocus " + id + " key Return")) return false;
-        for (int i = 0; i < 50; ++i) {
-            if (Shell("xwininfo -id " + id + " 2>/dev/null | grep -q IsViewable") != 0) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return false;
+        if (!WaitUntil([&] { return Viewable(box); }, 10s)) return false;
+        if (!Xdo("windowfocus --sync " + id + " key Return")) return false;
+        return WaitUntil([&] { return !Viewable(box); }, 10s);
     }
 
     // The exercise screen as the screen shows it now.
@@ -288,7 +305,7 @@ TEST_F(ExerciseProgramTest, F11OnTheExerciseKeepsTheProblemAndTheDigitsAnswer) {
     EXPECT_EQ(MenuShows(ExpectedMenu(1)), "");
 }
 
-// A child in Cairo or in Osaka: the program started in the language the session
+// A child in Cairo, Osaka, Tehran, Bangkok or Chennai: the program started in the language the session
 // or the command line names, played up to the reward, every picture with words
 // in that language.
 struct LanguageRun {
@@ -346,12 +363,17 @@ TEST_P(LanguageProgramTest, AChildSolvesAProblemUpToItsRewardInTheirLanguage) {
     ASSERT_NO_FATAL_FAILURE(SolveAProblemUpToItsReward());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageProgramTest,
-                         ::testing::Values(LanguageRun{"ar", {"LANGUAGE=", "LC_ALL=", "LANG=ar_EG.UTF-8"}, {}},
-                                           LanguageRun{"de", {"LANGUAGE=", "LC_ALL=", "LANG=de_DE.UTF-8"}, {}},
-                                           LanguageRun{
-                                               "ja", {"LANGUAGE=de", "LANG=de_DE.UTF-8"}, {"--language", "ja"}}),
-                         [](const auto& p) { return std::string(p.param.code); });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LanguageProgramTest,
+    ::testing::Values(LanguageRun{"ar", {"LANGUAGE=", "LC_ALL=", "LANG=ar_EG.UTF-8"}, {}},
+                      LanguageRun{"de", {"LANGUAGE=", "LC_ALL=", "LANG=de_DE.UTF-8"}, {}},
+                      LanguageRun{"ja", {"LANGUAGE=de", "LANG=de_DE.UTF-8"}, {"--language", "ja"}},
+                      // Persian joined right to left, Thai with its marks stacked,
+                      // and Tamil's clusters, each in its own face.
+                      LanguageRun{"fa", {"LANGUAGE=", "LC_ALL=", "LANG=C.UTF-8"}, {"--language", "fa"}},
+                      LanguageRun{"th", {"LANGUAGE=", "LC_ALL=", "LANG=C.UTF-8"}, {"--language", "th"}},
+                      LanguageRun{"ta", {"LANGUAGE=", "LC_ALL=", "LANG=ta_IN.UTF-8"}, {}}),
+    [](const auto& p) { return std::string(p.param.code); });
 
 TEST_F(ExerciseProgramTest, WithoutItsSoundFolderEachCueSaysSoOnceAndTheExerciseGoesOn) {
     Start("countup");  // no sound folder beside it
@@ -363,9 +385,14 @@ TEST_F(ExerciseProgramTest, WithoutItsSoundFolderEachCueSaysSoOnceAndTheExercise
         const unsigned long box = WaitForMessageBox();
         ASSERT_NE(box, 0u) << "no message box for cue " << cue;
         EXPECT_TRUE(Dismiss(box)) << "the box stayed";
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        // The counters the box covered are painted again, as they were.
         const int a = a_, b = b_;
-        ReadProblem();
+        WaitUntil(
+            [&] {
+                ReadProblem();
+                return a_ == a && b_ == b;
+            },
+            5s);
         EXPECT_EQ(a_, a);
         EXPECT_EQ(b_, b);
         EXPECT_FALSE(WaitExit(10).has_value());
@@ -404,7 +431,17 @@ TEST_F(ExerciseProgramTest, AMessageBoxClosingOverTheProblemTakesNothingAway) {
         ASSERT_NE(box, 0u) << "no message box over " << c.what;
         ASSERT_TRUE(Xdo("windowmove --sync " + std::to_string(box) + " " + std::to_string(menu_at_.x + c.box_at.x) +
                         " " + std::to_string(menu_at_.y + c.box_at.y)));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // A window manager may still be settling its frame: the box is dismissed
+        // where it stays.
+        std::optional<Geometry> last;
+        WaitUntil(
+            [&] {
+                const std::optional<Geometry> now = WindowGeometry(box);
+                const bool still = now && last && now->place == last->place;
+                last = now;
+                return still;
+            },
+            5s);
         ASSERT_TRUE(Dismiss(box)) << "the box over " << c.what << " stayed";
         EXPECT_EQ(Shows(expected), "") << "after a box over " << c.what;
     }
@@ -450,35 +487,61 @@ TEST_F(ExerciseProgramTest, TheRightCueSendsTheSoundFileToTheDevice) {
 // 0, so the wrong cues the device plays count the digits entered.
 TEST_F(ExerciseProgramTest, PressesMadeDuringACueCountByTheirOwnTimes) {
     const std::string out = TempPath("cues.raw");
+    const std::vector<std::int16_t> cue = Samples((SoundFolder() / "1.wav").string(), 44);
+    const auto first = std::find_if(cue.begin(), cue.end(), [](std::int16_t v) { return v != 0; });
+    ASSERT_GE(cue.end() - first, 512);
+    // The wrong cues the device has been given so far, found by their opening.
+    const auto heard = [&] {
+        const std::vector<std::int16_t> samples = Samples(out, 0);
+        int cues = 0;
+        for (auto at = samples.begin(); (at = std::search(at, samples.end(), first, first + 512)) != samples.end();
+             at += 512)
+            ++cues;
+        return cues;
+    };
+    // Until `expected` cues have begun, and then no other for longer than a cue
+    // lasts: a press taken twice would bring one more.
+    const auto wait_for_cues = [&](int expected) {
+        WaitUntil([&] { return heard() >= expected; }, 20s);
+        int last = -1;
+        auto since = std::chrono::steady_clock::now();
+        WaitUntil(
+            [&] {
+                const int now = heard();
+                if (now != last) {
+                    last = now;
+                    since = std::chrono::steady_clock::now();
+                }
+                return std::chrono::steady_clock::now() - since >= 2s;
+            },
+            20s);
+    };
+    const Bitmap wrong = Over(background_, "Img_neprav", {200, 370});
+
     StartWithSound({"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + ForProgram(out)});
     Play();
     ReadProblem();
     ASSERT_GE(a_, 1);
 
     // Each pair is pressed a little aside of the press before it, inside the
-    // same button, so that its first press cannot make a double click with that.
-    Digit(0);  // its cue holds the program for a second
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_TRUE(Xdo("mousemove_relative 8 0 click 1 sleep 0.8 click 1"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(3500));  // both cues they bring
+    // same button, so that its first press cannot make a double click with that;
+    // and while the cue of that press holds the program for a second.
     Digit(0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_EQ(Shows(wrong, layout::kFeedbackArea), "") << "the first wrong digit brought no cue";
+    ASSERT_TRUE(Xdo("mousemove_relative 8 0 click 1 sleep 0.8 click 1"));
+    wait_for_cues(3);
+    Digit(0);
+    ASSERT_EQ(Shows(wrong, layout::kFeedbackArea), "") << "the fourth wrong digit brought no cue";
     ASSERT_TRUE(Xdo("mousemove_relative 8 0 click --repeat 2 --delay 80 1"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    wait_for_cues(5);
     ClickAt(MiddleOf(layout::kClose));
     ClickAt(MiddleOf(menu_layout::kExit));
     // SDL's disk driver ends only after writing out the device's last buffers
     // in real time, which a busy machine stretches.
     ASSERT_TRUE(WaitExit(15000).has_value());
 
-    const std::vector<std::int16_t> cue = Samples((SoundFolder() / "1.wav").string(), 44);
-    const std::vector<std::int16_t> heard = Samples(out, 0);
+    const int cues = heard();
     std::remove(out.c_str());
-    const auto first = std::find_if(cue.begin(), cue.end(), [](std::int16_t v) { return v != 0; });
-    ASSERT_GE(cue.end() - first, 512);
-    int cues = 0;
-    for (auto at = heard.begin(); (at = std::search(at, heard.end(), first, first + 512)) != heard.end(); at += 512)
-        ++cues;
     // 1 + 2 (the slow pair) + 1 + 1 (the quick pair's first press).
     EXPECT_EQ(cues, 5) << "4: the slow pair was taken for a double click; 6: the quick pair for two clicks";
 }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace window_test {
@@ -34,6 +35,15 @@ std::string ShellOutput(const std::string& command) {
 }
 
 std::string TempPath(const std::string& name) { return "/tmp/countup-" + std::to_string(::getpid()) + "-" + name; }
+
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
 
 bool Xdo(const std::string& arguments) { return Shell("xdotool " + arguments) == 0; }
 

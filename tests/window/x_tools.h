@@ -3,7 +3,9 @@
 // tools/xvfb-session.sh started for the test run.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,11 @@ std::string ShellOutput(const std::string& command);
 
 // A file name in /tmp of this test process alone; test runs may go side by side.
 std::string TempPath(const std::string& name);
+
+// Looks at `done` again and again until it holds or `limit` has passed; whether
+// it held. For what a test must wait for (a window, a pixel, a process's state)
+// rather than a guess of how long that takes on a loaded machine.
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
 
 // xdotool with these arguments; true when it succeeded.
 bool Xdo(const std::string& arguments);

@@ -1,16 +1,21 @@
 #!/usr/bin/env python3
 """The read-me in every language, as the Windows zip hands it out.
 
-  read_me_test.py ZIP MSI SOURCE WRITER PO_FOLDER MSGFMT VERSION
+  read_me_test.py ZIP MSI SOURCE WRITER LINGUAS MESSAGES MSGFMT VERSION DESCRIPTION
 
-Unpacks the zip and reads each language's read-me as Notepad would get it
-(byte order mark, CRLF, width, the version filled in), checks that its
-paragraphs are its catalogue's, wrapped only where a line may end, that the
-names it gives a parent are those of real files and folders, and that a
-catalogue with gaps falls back to English paragraph by paragraph.
+Unpacks the zip and reads each language's read-me as Notepad would get it,
+and holds it to what a reader needs rather than to how the writer goes about
+it: a byte order mark, CRLF line ends, no line wider than WIDTH columns as a
+terminal counts them, the version filled in, and every paragraph of its
+catalogue (MESSAGES/<code>.mo, as the build compiled it) there with all its
+words in order, none broken across two lines. Checks too that the names it
+gives a parent are those of real files and folders, and that a catalogue with
+gaps falls back to English paragraph by paragraph.
 """
 
+import ctypes
 import gettext
+import locale
 import os
 import re
 import subprocess
@@ -21,7 +26,8 @@ import zipfile
 
 WIDTH = 76
 BIDI_MARKS = "\u202b\u202c"
-RIGHT_TO_LEFT = {"ar", "he"}
+RIGHT_TO_LEFT = {"ar", "fa", "he", "ur"}
+DESCRIPTION_PLACEHOLDER = "@PROJECT_DESCRIPTION@"
 
 failures = []
 
@@ -30,9 +36,21 @@ def fail(where, what):
     failures.append(f"{where}: {what}")
 
 
+# The C library's wcswidth, as a terminal counts columns: two for the wide
+# characters of Chinese, Japanese and Korean, none for combining marks and the
+# direction marks, one for the rest.
+locale.setlocale(locale.LC_CTYPE, "C.UTF-8")
+_libc = ctypes.CDLL(None)
+_libc.wcswidth.argtypes = [ctypes.c_wchar_p, ctypes.c_size_t]
+_libc.wcswidth.restype = ctypes.c_int
+
+
 def columns(text):
-    return sum(0 if unicodedata.category(c) in ("Mn", "Me", "Cf")
-               else 2 if unicodedata.east_asian_width(c) in ("W", "F") else 1 for c in text)
+    width = _libc.wcswidth(text, len(text))
+    if width < 0:
+        fail("", f"{text!r} holds a character a terminal cannot show")
+        return 0
+    return width
 
 
 def chinese_or_japanese(char):
@@ -40,19 +58,17 @@ def chinese_or_japanese(char):
     return name.startswith(("CJK", "HIRAGANA", "KATAKANA", "IDEOGRAPHIC", "FULLWIDTH"))
 
 
-def english_messages(source):
+def english_messages(source, description):
     """The title and paragraphs of the English read-me, as a translator gets them."""
     lines = open(source, encoding="utf-8").read().splitlines()
     blocks = "\n".join(lines[2:]).split("\n\n")
-    return [lines[0].strip()] + [" ".join(l.strip() for l in b.split("\n") if l.strip()) for b in blocks if b.strip()]
+    paragraphs = [" ".join(l.strip() for l in b.split("\n") if l.strip()) for b in blocks if b.strip()]
+    return [lines[0].strip()] + [description if p == DESCRIPTION_PLACEHOLDER else p for p in paragraphs]
 
 
-def catalogue(msgfmt, po):
-    with tempfile.TemporaryDirectory() as scratch:
-        mo = os.path.join(scratch, "c.mo")
-        subprocess.run([msgfmt, "-o", mo, po], check=True)
-        with open(mo, "rb") as f:
-            return gettext.GNUTranslations(f)
+def catalogue(mo):
+    with open(mo, "rb") as f:
+        return gettext.GNUTranslations(f)
 
 
 def read_as_notepad(where, data):
@@ -70,28 +86,29 @@ def read_as_notepad(where, data):
 
 
 def check_paragraph(where, expected, lines):
-    """The lines hold exactly the expected text, broken at a space or, in Chinese
-    and Japanese, between two characters; each line is as full as it can be."""
-    position = 0
-    for index, line in enumerate(lines):
+    """The lines fit and hold the expected text's words, all of them, in order:
+    a line ends at a space, or, in Chinese and Japanese, which put none between
+    their words, between two of their characters; never inside a word."""
+    for line in lines:
         if columns(line) > WIDTH:
             fail(where, f"line {line!r} is {columns(line)} columns wide")
-        if not expected.startswith(line, position):
-            fail(where, f"reads {line!r} where the catalogue has {expected[position:position + len(line)]!r}")
-            return
-        position += len(line)
-        if index == len(lines) - 1:
-            break
-        if expected[position] == " ":
-            position += 1
-            next_word = lines[index + 1].split(" ")[0]
-            if not any(chinese_or_japanese(c) for c in next_word) and \
-                    columns(line) + 1 + columns(next_word) <= WIDTH:
-                fail(where, f"breaks early: {next_word!r} would fit after {line!r}")
-        elif not (chinese_or_japanese(expected[position - 1]) or chinese_or_japanese(expected[position])):
-            fail(where, f"breaks inside a word: {line!r} / {lines[index + 1]!r}")
-    if position != len(expected):
-        fail(where, f"ends before {expected[position:]!r}")
+        if line != line.strip(" "):
+            fail(where, f"line {line!r} starts or ends with a space")
+    words = expected.split(" ")
+    read = " ".join(lines).split(" ")
+    if read == words:
+        return
+    # A break between Chinese or Japanese characters stands for no space.
+    text = lines[0]
+    for before, after in zip(lines, lines[1:]):
+        if chinese_or_japanese(before[-1]) or chinese_or_japanese(after[0]):
+            text += after if expected.startswith(text + after) else " " + after
+        else:
+            text += " " + after
+    read = text.split(" ")
+    if read != words:
+        at = next((i for i, (w, r) in enumerate(zip(words, read)) if w != r), min(len(words), len(read)))
+        fail(where, f"reads {' '.join(read[at:at + 3])!r} where the catalogue has {' '.join(words[at:at + 3])!r}")
 
 
 def check_read_me(where, data, expected, version, right_to_left):
@@ -135,10 +152,9 @@ def names_in(message):
 
 
 def main():
-    zip_path, msi, source, writer, po_folder, msgfmt, version = sys.argv[1:8]
-    codes = [c for c in open(os.path.join(po_folder, "LINGUAS")).read().splitlines()
-             if c.strip() and not c.startswith("#")]
-    messages = english_messages(source)
+    zip_path, msi, source, writer, linguas, messages_folder, msgfmt, version, description = sys.argv[1:10]
+    codes = [c for c in open(linguas).read().splitlines() if c.strip() and not c.startswith("#")]
+    messages = english_messages(source, description)
 
     with zipfile.ZipFile(zip_path) as z:
         entries = {n: z.read(n) for n in z.namelist() if not n.endswith("/")}
@@ -155,11 +171,12 @@ def main():
     for name, code in wanted.items():
         if name not in inside:
             continue
-        translate = catalogue(msgfmt, os.path.join(po_folder, f"{code}.po")).gettext if code else str
+        translate = catalogue(os.path.join(messages_folder, f"{code}.mo")).gettext if code else str
         expected = translations(messages, translate, version)
         check_read_me(name, inside[name], expected, version, code in RIGHT_TO_LEFT)
-        if code and expected[1] == translations(messages, str, version)[1]:
-            fail(name, "has the English first paragraph")
+        english = translations(messages, str, version)
+        if code and any(text == original for text, original in zip(expected[1:], english[1:])):
+            fail(name, "has an English paragraph")
         for message, text in zip(messages, expected):
             files, folders = names_in(message)
             for kept in files + folders:
@@ -181,7 +198,7 @@ def main():
 
     # A catalogue with gaps, as a volunteer may leave it: an entry not yet
     # translated and one marked fuzzy stay in English, the rest is German.
-    german = catalogue(msgfmt, os.path.join(po_folder, "de.po"))
+    german = catalogue(os.path.join(messages_folder, "de.mo"))
     with tempfile.TemporaryDirectory() as scratch:
         po = os.path.join(scratch, "partial.po")
         quote = lambda s: '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
@@ -191,9 +208,11 @@ def main():
             entries.append(("#, fuzzy\n" if index == 3 else "") + f"msgid {quote(message)}\nmsgstr {quote(translation)}\n")
         with open(po, "w", encoding="utf-8") as f:
             f.write("\n".join(entries))
+        mo = os.path.join(scratch, "partial.mo")
+        subprocess.run([msgfmt, "-o", mo, po], check=True)
         out = os.path.join(scratch, "read-me.de.txt")
-        subprocess.run([sys.executable, writer, "write", "--msgfmt", msgfmt, "--version", version,
-                        "--po", po, source, out], check=True)
+        subprocess.run([sys.executable, writer, "write", "--version", version, "--description", description,
+                        "--mo", mo, source, out], check=True)
         expected = translations(messages, german.gettext, version)
         english = translations(messages, str, version)
         expected[2], expected[3] = english[2], english[3]

@@ -14,8 +14,17 @@ inline constexpr const char* kWindowFontPath = COUNTUP_WINDOW_FONT;
 // The scripts Andika lacks, for the other languages' words.
 inline constexpr const char* kGreekFontPath = COUNTUP_GREEK_FONT;
 inline constexpr const char* kArabicFontPath = COUNTUP_ARABIC_FONT;
+// Persian children learn to read from the book hand, Naskh.
+inline constexpr const char* kNaskhFontPath = COUNTUP_NASKH_FONT;
+// Urdu is read in Nastaliq; in another Arabic hand it looks foreign to a child.
+inline constexpr const char* kNastaliqFontPath = COUNTUP_NASTALIQ_FONT;
 inline constexpr const char* kHebrewFontPath = COUNTUP_HEBREW_FONT;
 inline constexpr const char* kDevanagariFontPath = COUNTUP_DEVANAGARI_FONT;
+inline constexpr const char* kBengaliFontPath = COUNTUP_BENGALI_FONT;
+inline constexpr const char* kTamilFontPath = COUNTUP_TAMIL_FONT;
+inline constexpr const char* kTeluguFontPath = COUNTUP_TELUGU_FONT;
+// The looped Thai face: the letters Thai children first learn to read.
+inline constexpr const char* kThaiFontPath = COUNTUP_THAI_FONT;
 inline constexpr const char* kCjkFontPath = COUNTUP_CJK_FONT;
 
 }  // namespace artgen

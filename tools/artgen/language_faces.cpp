@@ -1,5 +1,6 @@
 #include "language_faces.h"
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 
@@ -11,25 +12,38 @@ namespace {
 
 struct Look {
     const char* code;
-    const char* family;
-    const char* tag;  // the language's own letter forms where a font has several
+    const char* file;
+    const char* family;  // as the file names it; Pango picks by it within the build's fonts
+    const char* tag;     // the language's own letter forms where a font has several
 };
 
 // The languages not in Andika's scripts; every other is drawn in Andika.
 constexpr Look kOwnScripts[] = {
-    {"el", "Noto Sans", "el"},
-    {"ar", "Noto Sans Arabic", "ar"},
-    {"he", "Noto Sans Hebrew", "he"},
-    {"hi", "Noto Sans Devanagari", "hi"},
-    {"zh_CN", "Noto Sans CJK SC", "zh-Hans"},
-    {"ja", "Noto Sans CJK JP", "ja"},
-    {"ko", "Noto Sans CJK KR", "ko"},
+    {"el", kGreekFontPath, "Noto Sans", "el"},
+    {"ar", kArabicFontPath, "Noto Sans Arabic", "ar"},
+    {"fa", kNaskhFontPath, "Noto Naskh Arabic", "fa"},
+    {"ur", kNastaliqFontPath, "Noto Nastaliq Urdu", "ur"},
+    {"he", kHebrewFontPath, "Noto Sans Hebrew", "he"},
+    {"hi", kDevanagariFontPath, "Noto Sans Devanagari", "hi"},
+    {"mr", kDevanagariFontPath, "Noto Sans Devanagari", "mr"},
+    {"bn", kBengaliFontPath, "Noto Sans Bengali", "bn"},
+    {"ta", kTamilFontPath, "Noto Sans Tamil", "ta"},
+    {"te", kTeluguFontPath, "Noto Sans Telugu", "te"},
+    {"th", kThaiFontPath, "Noto Looped Thai", "th"},
+    {"zh_CN", kCjkFontPath, "Noto Sans CJK SC", "zh-Hans"},
+    // Taiwan's forms, not only its characters: the TC face and the tag choose them.
+    {"zh_TW", kCjkFontPath, "Noto Sans CJK TC", "zh-TW"},
+    {"ja", kCjkFontPath, "Noto Sans CJK JP", "ja"},
+    {"ko", kCjkFontPath, "Noto Sans CJK KR", "ko"},
 };
 
 }  // namespace
 
 std::vector<std::string> WordFontFiles() {
-    return {kLetteringFontPath, kGreekFontPath, kArabicFontPath, kHebrewFontPath, kDevanagariFontPath, kCjkFontPath};
+    std::vector<std::string> files{kLetteringFontPath};
+    for (const Look& look : kOwnScripts)
+        if (std::find(files.begin(), files.end(), look.file) == files.end()) files.emplace_back(look.file);
+    return files;
 }
 
 std::unique_ptr<ShapedFace> FaceFor(const ShapingFonts& fonts, const std::string& code) {

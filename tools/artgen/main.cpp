@@ -1,9 +1,10 @@
 // artgen: draws countup's 44 library pictures, its two sound cues and its icon,
-// and writes them where the build embeds and installs them; with --po, also a word
-// pack for each language of the catalogues (DIR/LINGUAS, DIR/<code>.po).
+// and writes them where the build embeds and installs them; with --languages,
+// also a word pack for each language the list names (po/LINGUAS), its words
+// taken from its compiled catalogue (DIR/<code>.mo).
 //
 //   artgen --pictures DIR --sound DIR --icon DIR [--preview DIR]
-//          [--po DIR --words DIR [--languages-sheet PNG]]
+//          [--languages LINGUAS --messages DIR --words DIR [--languages-sheet PNG]]
 //
 // Everything it writes depends only on this program and the font files it reads,
 // so two runs write the same bytes.
@@ -43,8 +44,9 @@ struct Options {
     std::string pictures;
     std::string sound;
     std::string icon;
-    std::string preview;  // empty: no previews
-    std::string po;       // empty: English only
+    std::string preview;    // empty: no previews
+    std::string languages;  // empty: English only
+    std::string messages;
     std::string words;
     std::string languagesSheet;
 };
@@ -62,8 +64,10 @@ Options ParseOptions(int argc, char** argv) {
             o.icon = value;
         else if (key == "--preview")
             o.preview = value;
-        else if (key == "--po")
-            o.po = value;
+        else if (key == "--languages")
+            o.languages = value;
+        else if (key == "--messages")
+            o.messages = value;
         else if (key == "--words")
             o.words = value;
         else if (key == "--languages-sheet")
@@ -71,10 +75,11 @@ Options ParseOptions(int argc, char** argv) {
         else
             throw std::runtime_error("unknown option " + key);
     }
-    if (argc % 2 == 0 || o.pictures.empty() || o.sound.empty() || o.icon.empty() || o.po.empty() != o.words.empty()) {
+    if (argc % 2 == 0 || o.pictures.empty() || o.sound.empty() || o.icon.empty() ||
+        o.languages.empty() != o.words.empty() || o.languages.empty() != o.messages.empty()) {
         throw std::runtime_error(
-            "usage: artgen --pictures DIR --sound DIR --icon DIR [--preview DIR] [--po DIR --words DIR "
-            "[--languages-sheet PNG]]");
+            "usage: artgen --pictures DIR --sound DIR --icon DIR [--preview DIR] [--languages LINGUAS --messages DIR "
+            "--words DIR [--languages-sheet PNG]]");
     }
     return o;
 }
@@ -127,9 +132,9 @@ LanguageCount WriteWordPacks(const ArtContext& englishCtx, const PictureSet& dra
     const ShapingFonts fonts(WordFontFiles());
     std::vector<LanguageSample> samples{SampleLanguage("en", stored)};
     LanguageCount count;
-    for (const std::string& code : ReadLanguageList(options.po + "/LINGUAS")) {
+    for (const std::string& code : ReadLanguageList(options.languages)) {
         const std::unique_ptr<ShapedFace> face = FaceFor(fonts, code);
-        const PictureWordSet words = CatalogueWords(code, options.po + "/" + code + ".po", *face);
+        const PictureWordSet words = CatalogueWords(code, options.messages + "/" + code + ".mo", *face);
         const ArtContext ctx{englishCtx.emoji, englishCtx.lettering, words};
         std::vector<WordPatchImage> patches;
         try {
@@ -165,7 +170,8 @@ int Run(int argc, char** argv) {
     WriteWav(options.sound + "/" + kWrongCueFile, MakeWrongCue());
     WriteIcons(ctx, options.icon, options.icon + "/countup-icon.bmp");
     if (!options.preview.empty()) WritePreviews(ctx, stored, options.preview);
-    const LanguageCount languages = options.po.empty() ? LanguageCount{} : WriteWordPacks(ctx, drawn, stored, options);
+    const LanguageCount languages =
+        options.languages.empty() ? LanguageCount{} : WriteWordPacks(ctx, drawn, stored, options);
 
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     std::printf("artgen: %zu pictures (%ju bytes), %zu word packs (%ju bytes), 2 sounds, %zu icons in %lld ms\n",

@@ -1,8 +1,11 @@
 #include "words.h"
 
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
-#include "po_reader.h"
+#include "file_io.h"
+#include "platform/catalogue.h"
 
 namespace artgen {
 namespace {
@@ -28,13 +31,15 @@ PictureWordSet EnglishWords(const TextFace& face) {
     return MakeWords("en", face, [](const PictureWord& word) { return std::string(word.english); });
 }
 
-PictureWordSet CatalogueWords(const std::string& code, const std::string& poFile, const TextFace& face) {
-    const Catalogue catalogue = ReadCatalogue(poFile);
+PictureWordSet CatalogueWords(const std::string& code, const std::string& moFile, const TextFace& face) {
+    const std::vector<std::uint8_t> bytes = ReadFile(moFile);
+    const platform::Catalogue catalogue = platform::Catalogue::FromMo(bytes);
     return MakeWords(code, face, [&](const PictureWord& word) {
-        const auto it = catalogue.find({word.context, word.english});
-        if (it == catalogue.end())
-            throw std::runtime_error(poFile + ": \"" + word.english + "\" (" + word.context + ") is not translated");
-        return it->second;
+        const auto translated = catalogue.Find(word.context, word.english);
+        // Named by its source, which is where a translator mends it.
+        if (!translated)
+            throw std::runtime_error(code + ".po: \"" + word.english + "\" (" + word.context + ") is not translated");
+        return std::string(*translated);
     });
 }
 

@@ -19,8 +19,9 @@ struct PictureWordSet {
 };
 
 PictureWordSet EnglishWords(const TextFace& face);
-// The words of po/<code>.po. Throws naming the word when one is not translated:
-// a picture must never show an English word in the middle of another language.
-PictureWordSet CatalogueWords(const std::string& code, const std::string& poFile, const TextFace& face);
+// The words of po/<code>.po as msgfmt compiled it (untranslated and fuzzy
+// entries left out). Throws naming the word when one is not translated: a
+// picture must never show an English word in the middle of another language.
+PictureWordSet CatalogueWords(const std::string& code, const std::string& moFile, const TextFace& face);
 
 }  // namespace artgen

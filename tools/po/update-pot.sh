@@ -11,6 +11,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 out=${1:-$root/po/countup.pot}
+case "$out" in /*) ;; *) out=$PWD/$out ;; esac
 
 # The files that hold translatable strings, relative to the top folder. A string
 # is marked by one of the keywords below; a comment starting with TRANSLATORS:
@@ -32,10 +33,22 @@ xgettext --language=C++ --from-code=UTF-8 --sort-by-file --add-location=file \
   --add-comments=TRANSLATORS: \
   --package-name=countup --msgid-bugs-address= \
   --omit-header -o - "${sources[@]}" >"$out.body"
-# The desktop entry's and the software-centre entry's texts, in the same catalogues.
-xgettext --language=Desktop --from-code=UTF-8 --add-location=file --omit-header -o "$out.body.desktop" data/countup.desktop.in
-xgettext --its=/usr/share/gettext/its/metainfo.its --from-code=UTF-8 --add-location=file --omit-header -o "$out.body.metainfo" \
-  data/countup.metainfo.xml.in
+# The desktop entry's and the software-centre entry's texts, in the same
+# catalogues, read with the project's description filled in where the build
+# fills it in (project() in CMakeLists.txt holds it).
+description=$(sed -n 's/^project(countup .*DESCRIPTION "\([^"]*\)".*/\1/p' CMakeLists.txt)
+[ -n "$description" ] || { echo "update-pot.sh: no DESCRIPTION in CMakeLists.txt's project()" >&2; exit 1; }
+filled=$(mktemp -d)
+trap 'rm -rf "$filled"' EXIT
+mkdir -p "$filled/data"
+for template in data/countup.desktop.in data/countup.metainfo.xml.in; do
+  sed "s|@PROJECT_DESCRIPTION@|$description|g" "$template" >"$filled/$template"
+done
+(cd "$filled" &&
+  xgettext --language=Desktop --from-code=UTF-8 --add-location=file --omit-header -o "$out.body.desktop" \
+    data/countup.desktop.in &&
+  xgettext --its=/usr/share/gettext/its/metainfo.its --from-code=UTF-8 --add-location=file --omit-header \
+    -o "$out.body.metainfo" data/countup.metainfo.xml.in)
 # The browser page's own sentences (a list that reads as C too, which xgettext
 # takes in UTF-8 where its JavaScript reader does not). They are not all ASCII:
 # msgcat needs their header to read them; the whole's header is dropped again

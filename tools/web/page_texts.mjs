@@ -1,44 +1,54 @@
 // Writes the page's own sentences in every language, as JSON for index.html:
-// { "<code>": { "<English>": "<translation>" } }. The sentences are the entries
-// of po/<code>.po taken from app/web/page_texts.js; an untranslated or fuzzy
-// entry is left out, so the page shows it in English, as msgfmt would.
+// { "<code>": { "<English>": "<translation>" } }. The sentences are those
+// app/web/page_texts.js marks; their translations come from each language's
+// catalogue as msgfmt compiled it, so an untranslated or fuzzy entry is left
+// out and the page shows it in English, as the program would.
 //
-//   node page_texts.mjs <output> <po file>...
+//   node page_texts.mjs <output> <page_texts.js> <code.mo>...
 import fs from 'node:fs';
 import path from 'node:path';
+import vm from 'node:vm';
 
-const [output, ...catalogues] = process.argv.slice(2);
-const source = 'app/web/page_texts.js';
+const [output, source, ...catalogues] = process.argv.slice(2);
 
-// A PO string's lines ("…" "…") as one text.
-const text = (lines) => lines.map((line) => JSON.parse(line)).join('');
+// The sentences, in the page's own words: the file is run with an N_ that
+// keeps what it is given, as xgettext reads what it marks.
+function pageSentences(file) {
+  const sentences = new Set();
+  vm.runInNewContext(fs.readFileSync(file, 'utf8'), { N_: (text) => sentences.add(text) }, { filename: file });
+  return sentences;
+}
 
-function pageEntries(po) {
-  const entries = {};
-  for (const block of fs.readFileSync(po, 'utf8').split(/\n\s*\n/)) {
-    const lines = block.split('\n');
-    if (!lines.some((l) => l.startsWith('#:') && l.includes(source))) continue;
-    if (lines.some((l) => l.startsWith('#,') && /\bfuzzy\b/.test(l))) continue;
-    const parts = { msgid: [], msgstr: [] };
-    let part = null;
-    for (const line of lines) {
-      const m = /^(msgid|msgstr|msgctxt|msgid_plural|msgstr\[\d+\]) (".*")$/.exec(line);
-      if (m) {
-        part = parts[m[1]] ?? null;
-        if (part) part.push(m[2]);
-      } else if (part && line.startsWith('"')) {
-        part.push(line);
-      } else if (!line.startsWith('#')) {
-        part = null;
-      }
-    }
-    const english = text(parts.msgid);
-    const translated = text(parts.msgstr);
-    if (english && translated) entries[english] = translated;
+// A compiled catalogue's entries in its own order (msgfmt sorts them by the
+// English), as [english, translation]; the header (empty English) left out.
+function moEntries(file) {
+  const bytes = fs.readFileSync(file);
+  const magic = 0x950412de;
+  let word;
+  if (bytes.readUInt32LE(0) === magic) word = (at) => bytes.readUInt32LE(at);
+  else if (bytes.readUInt32BE(0) === magic) word = (at) => bytes.readUInt32BE(at);
+  else throw new Error(`${file}: not a compiled catalogue`);
+  const string = (table, index) => {
+    const length = word(table + 8 * index);
+    const offset = word(table + 8 * index + 4);
+    return bytes.toString('utf8', offset, offset + length);
+  };
+  const count = word(8);
+  const entries = [];
+  for (let i = 0; i < count; ++i) {
+    const english = string(word(12), i);
+    if (english) entries.push([english, string(word(16), i)]);
   }
   return entries;
 }
 
+const sentences = pageSentences(source);
 const table = {};
-for (const po of catalogues) table[path.basename(po, '.po')] = pageEntries(po);
+for (const mo of catalogues) {
+  const entries = {};
+  for (const [english, translated] of moEntries(mo)) {
+    if (sentences.has(english) && translated) entries[english] = translated;
+  }
+  table[path.basename(mo, '.mo')] = entries;
+}
 fs.writeFileSync(output, JSON.stringify(table) + '\n');

@@ -5,12 +5,16 @@
       prints the read-me's title and paragraphs as a .pot fragment, for
       tools/po/update-pot.sh (SOURCE is named as the .pot names it, relative
       to the top folder)
-  read-me.py write --msgfmt MSGFMT --version VERSION [--po CATALOGUE] SOURCE OUTPUT
-      writes the read-me in the catalogue's language (English without one)
+  read-me.py write --version VERSION --description TEXT [--mo CATALOGUE] SOURCE OUTPUT
+      writes the read-me in the language of the catalogue msgfmt compiled
+      (English without one)
 
 The English file is plain text: a title line underlined with '=', then
 paragraphs separated by blank lines. A paragraph is one message, its lines
-joined by one space, so that a translator never has to match line breaks.
+joined by one space, so that a translator never has to match line breaks. A
+paragraph that is just @PROJECT_DESCRIPTION@ is the project's one-line
+description (TEXT), which the catalogues translate once for the desktop entry,
+the software-centre entry and this read-me alike.
 
 What is written is meant for Notepad on any Windows: UTF-8 with a byte order
 mark (without one, older Notepads guess the ANSI code page), CRLF line ends,
@@ -22,14 +26,13 @@ import argparse
 import gettext
 import os
 import re
-import subprocess
 import sys
-import tempfile
 import textwrap
 import unicodedata
 
 WIDTH = 76
 VERSION_PLACEHOLDER = "@PROJECT_VERSION@"
+DESCRIPTION_PLACEHOLDER = "@PROJECT_DESCRIPTION@"
 
 # Chinese and Japanese put no spaces between words: a line may end between any
 # two of their characters, except before a closing mark or after an opening one.
@@ -80,6 +83,8 @@ def write_pot(source):
         messages = parse(f.read())
     out = ['msgid ""', 'msgstr ""', '"Content-Type: text/plain; charset=UTF-8\\n"', ""]
     for number, message in messages:
+        if message == DESCRIPTION_PLACEHOLDER:
+            continue  # extracted with the desktop entry's comment, under the same msgid
         if number == 1:
             note = ("The title of the read-me in the Windows zip, read by a parent or a teacher; "
                     "the build underlines it. countup is the program's name.")
@@ -175,21 +180,19 @@ def render(messages, translate, version):
     return "\ufeff" + "\r\n\r\n".join("\r\n".join(block) for block in blocks) + "\r\n"
 
 
-def catalogue(msgfmt, po):
-    """The catalogue as msgfmt compiles it, which leaves fuzzy entries out."""
-    if po is None:
+def catalogue(mo):
+    """The catalogue msgfmt compiled, which leaves untranslated and fuzzy entries out."""
+    if mo is None:
         return gettext.NullTranslations()
-    with tempfile.TemporaryDirectory() as scratch:
-        mo = os.path.join(scratch, "read-me.mo")
-        subprocess.run([msgfmt, "-o", mo, po], check=True)
-        with open(mo, "rb") as f:
-            return gettext.GNUTranslations(f)
+    with open(mo, "rb") as f:
+        return gettext.GNUTranslations(f)
 
 
 def write(args):
     with open(args.source, encoding="utf-8") as f:
-        messages = parse(f.read())
-    text = render(messages, catalogue(args.msgfmt, args.po).gettext, args.version)
+        messages = [(number, args.description if message == DESCRIPTION_PLACEHOLDER else message)
+                    for number, message in parse(f.read())]
+    text = render(messages, catalogue(args.mo).gettext, args.version)
     os.makedirs(os.path.dirname(os.path.abspath(args.output)), exist_ok=True)
     part = args.output + ".part"
     with open(part, "w", encoding="utf-8", newline="") as f:
@@ -203,9 +206,9 @@ def main():
     pot = commands.add_parser("pot")
     pot.add_argument("source")
     make = commands.add_parser("write")
-    make.add_argument("--msgfmt", default="msgfmt")
     make.add_argument("--version", required=True)
-    make.add_argument("--po")
+    make.add_argument("--description", required=True)
+    make.add_argument("--mo")
     make.add_argument("source")
     make.add_argument("output")
     args = parser.parse_args()
