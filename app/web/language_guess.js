@@ -7,8 +7,9 @@ var languageGuess = (function () {
   'use strict';
 
   // Codes that systems still send for languages whose code has changed since;
-  // Norwegian without a written standard reads Bokmål, as most Norwegians do.
-  var currentCode = { iw: 'he', 'in': 'id', ji: 'yi', no: 'nb' };
+  // Norwegian without a written standard reads Bokmål, as most Norwegians do,
+  // and Filipino is the standard form of Tagalog.
+  var currentCode = { iw: 'he', 'in': 'id', ji: 'yi', no: 'nb', tl: 'fil' };
 
   // { language, script, region } of a tag ("zh-Hant-HK", "pt_BR.UTF-8@euro");
   // language is '' when the tag names none.
