@@ -1,5 +1,5 @@
-// The page's own sentences, in English as index.html, page.js and the entry
-// (web_main.cpp) write them. This file is not loaded: tools/po/update-pot.sh
+// The page's own sentences, in English as index.html, loader.js and the entry
+// (program_page.cpp) write them. This file is not loaded: tools/po/update-pot.sh
 // takes the sentences from here into po/countup.pot, and the build writes each
 // language's translations of them into the page (tools/web/page_texts.mjs).
 /* global N_ */

@@ -6,8 +6,6 @@
 // program and those words; the exercise's pictures, the rewards, their words
 // and the cues are fetched after its first frame. When the program ends the
 // page says so; the browser keeps the page open.
-#include <emscripten.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -18,6 +16,7 @@
 #include <vector>
 
 #include "app/countup.h"
+#include "app/web/program_page.h"
 #include "assets/exercise_library.h"
 #include "assets/sound_cue.h"
 #include "exercise/layout.h"
@@ -30,12 +29,6 @@
 #include "platform/error.h"
 #include "platform/message.h"
 #include "platform/web/web_backend.h"
-
-// clang-format off
-EM_JS(void, countup_page_ended, (int code), {
-  countupPage.ended(code === 0 ? null : countupPage.said("countup could not start. Reload the page to try again."));
-});
-// clang-format on
 
 namespace {
 
@@ -70,8 +63,8 @@ std::optional<std::vector<std::uint8_t>> ReadWhole(const std::string& path) {
 // only for the menu's words.
 std::string LaterWordsOf(const std::string& language) { return "words/" + language + ".later.pack"; }
 
-std::vector<platform::PageFile> FilesAfterFirstFrame(const std::string& language) {
-    std::vector<platform::PageFile> files;
+std::vector<program_page::PageFile> FilesAfterFirstFrame(const std::string& language) {
+    std::vector<program_page::PageFile> files;
     for (const char* address : kLaterPictures) files.push_back({address, PathOf(address)});
     if (language != kEnglish) files.push_back({LaterWordsOf(language), PathOf(LaterWordsOf(language))});
     // The cues are heard only in an exercise, never on the menu.
@@ -90,7 +83,7 @@ public:
         std::string missing;
         // Without their words the pictures would mix English into the page's
         // language: as missing as the pictures themselves.
-        for (const std::string& address : platform::WaitForFetchedFiles())
+        for (const std::string& address : program_page::WaitForFetchedFiles())
             if (IsPicture(address) || address == LaterWordsOf(language_))
                 missing += (missing.empty() ? "" : ", ") + address;
         // The cues' files are the exercise's to report when it plays one.
@@ -146,7 +139,7 @@ LanguageBundle FetchLanguage(const std::string& code) {
     if (code == kEnglish) return {};
     const std::string words = "words/" + code + ".pack";
     const std::string messages = "messages/" + code + ".mo";
-    if (!platform::FetchBeforeFirstFrame({{words, PathOf(words)}, {messages, PathOf(messages)}}).empty()) return {};
+    if (!program_page::FetchBeforeFirstFrame({{words, PathOf(words)}, {messages, PathOf(messages)}}).empty()) return {};
     try {
         return FetchedBundle(code, ReadAll(PathOf(messages)), ReadAll(PathOf(words)));
     } catch (const platform::Error&) {
@@ -159,20 +152,20 @@ LanguageBundle FetchLanguage(const std::string& code) {
 int main() {
     int code = 1;
     {
-        ApplyLanguage(
-            FetchLanguage(ChooseProgramLanguage(platform::RequestedLanguage(), platform::PreferredLanguages()).code));
+        ApplyLanguage(FetchLanguage(
+            ChooseProgramLanguage(program_page::RequestedLanguage(), program_page::PreferredLanguages()).code));
         const std::string language(AppliedLanguage());
-        platform::SetPageLanguage(language);
+        program_page::SetPageLanguage(language);
         // The menu fills the screen, as on a desktop of its size.
         const platform::Size screen{menu_layout::kMenuWidth, menu_layout::kMenuHeight};
         // A digit button is the narrowest thing a child taps.
         const auto backend = platform::MakeWebBackend(platform::WebPage{screen, kProgramPath, layout::kDigitWidth});
-        platform::FetchAfterFirstFrame(FilesAfterFirstFrame(language));
+        program_page::FetchAfterFirstFrame(FilesAfterFirstFrame(language));
         FetchedPictures fetched(language);
         SetExercisePictureSource([&fetched] { return fetched.Files(); });
         code = RunApplication(*backend, CreateMenuFirst);
         SetExercisePictureSource(nullptr);
     }
-    countup_page_ended(code);
+    program_page::EndPage(code);
     return code;
 }

@@ -128,12 +128,12 @@ export async function visit(context, url, { profile = slowMobile, offline = fals
   cdp.on('Network.dataReceived', (e) => chunks.push({ id: e.requestId, at: e.timestamp, bytes: e.encodedDataLength }));
   cdp.on('Network.loadingFinished', (e) => finished.set(e.requestId, { at: e.timestamp, bytes: e.encodedDataLength }));
   await page.goto(url, { waitUntil: 'domcontentloaded', timeout: 120000 });
-  await page.waitForFunction(() => (window.countupPage ? countupPage.firstFrameMs : window.firstFrameMs) != null,
+  await page.waitForFunction(() => (window.Module ? Module.page.firstFrameMs : window.firstFrameMs) != null,
                              { timeout: 120000, polling: 50 });
-  const firstFrameMs = await page.evaluate(() => (window.countupPage ? countupPage.firstFrameMs : window.firstFrameMs));
+  const firstFrameMs = await page.evaluate(() => (window.Module ? Module.page.firstFrameMs : window.firstFrameMs));
   let allInMs = null;
-  if (await page.evaluate(() => !!(window.countupPage && countupPage.fetchedFiles))) {
-    allInMs = await page.evaluate(() => countupPage.fetchedFiles().then(() => performance.now()));
+  if (await page.evaluate(() => !!(window.Module && Module.page.fetchedFiles))) {
+    allInMs = await page.evaluate(() => Module.page.fetchedFiles().then(() => performance.now()));
   }
   // Bytes before the first frame: whole files finished by then, and what had
   // arrived of the others.

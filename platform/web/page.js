@@ -1,23 +1,45 @@
 // The page's side of the browser backend (web_backend.cpp calls into
-// `countupPage`). The program's windows become parts of the page: each one a
+// `countupBackend`). The program's windows become parts of the page: each one a
 // canvas of its own, placed on the program's "screen" that is scaled to fit the
 // browser window. Input is queued here until the program asks for it, so what a
 // child does while a sound cue holds the program is handled afterwards, in order.
 // The numbers exchanged with the backend are countupProtocol's
 // (page_protocol.def).
-var countupPage = (function () {
+//
+// The backend knows windows, input, the canvas and sound, nothing of the page
+// around them. It meets the program's page on Emscripten's `Module` and only
+// there, in both directions:
+//
+// Module.page, made by the program's page before countup.js runs, holds what
+// the backend takes from it:
+//   screen         the element the program's screen is drawn in, sized and
+//                  scaled here; the page styles it and what is put in it
+//                  (.window, .framed, .title-bar, .close, canvas; .crisp and
+//                  .hand on the screen itself)
+//   message        a <dialog> holding a .message-title, a .message-text and
+//                  the button that closes it: the program's message box
+//   firstFrame()   called once, when the program's first pixels are on a canvas
+//   windowShown()  called whenever one of the program's windows comes up
+//   crowded(yes)   called whenever the screen is fitted anew: whether the
+//                  narrowest thing a child taps is shown thinner than a finger
+//                  where turning the device sideways would make it wider
+// Module.backend, made here, holds what the page may ask of the backend:
+//   close()        the program has ended or failed: its windows go, input is
+//                  no longer taken and sound stops
+var countupBackend = (function () {
   'use strict';
+  var host = Module.page;
   var EVENT = countupProtocol.event;
   var KEY = countupProtocol.key;
-  // Until the program says, a screen of the usual size keeps the loading note
-  // in proportion.
+  // Until the program says, the screen has the usual size, as the page drew it
+  // before the program ran.
   var screenWidth = 800;
   var screenHeight = 600;
   // The frame drawn around a framed window: a border and a title bar.
   var border = 2;
   var titleBar = 24;
 
-  var screen = document.getElementById('screen');
+  var screen = host.screen;
   var windows = new Map();
   var nextId = 1;
   var topZ = 1;
@@ -28,7 +50,8 @@ var countupPage = (function () {
   var scale = 1;
   var audio = null;
   var source = null;
-  var page = { screenWidth: screenWidth, screenHeight: screenHeight, firstFrameMs: null };
+  var firstFrame = true;
+  var backend = { screenWidth: screenWidth, screenHeight: screenHeight };
 
   // The narrowest thing a child taps, in screen pixels, and the width a finger
   // needs, in CSS pixels.
@@ -41,8 +64,7 @@ var countupPage = (function () {
     // Turned sideways, an upright phone gives the screen more room; until it is,
     // a picture asks for it.
     var sideways = Math.min(window.innerHeight / screenWidth, window.innerWidth / screenHeight);
-    var turn = document.getElementById('turn');
-    if (turn) turn.hidden = !(smallestTarget * s < fingerWidth && sideways > s);
+    host.crowded(smallestTarget * s < fingerWidth && sideways > s);
     scale = s;
     var left = Math.max(0, (window.innerWidth - screenWidth * s) / 2);
     var top = Math.max(0, (window.innerHeight - screenHeight * s) / 2);
@@ -55,10 +77,10 @@ var countupPage = (function () {
   window.addEventListener('resize', fit);
   fit();
 
-  page.setScreen = function (width, height, smallest) {
+  backend.setScreen = function (width, height, smallest) {
     smallestTarget = smallest;
-    screenWidth = page.screenWidth = width;
-    screenHeight = page.screenHeight = height;
+    screenWidth = backend.screenWidth = width;
+    screenHeight = backend.screenHeight = height;
     screen.style.width = width + 'px';
     screen.style.height = height + 'px';
     fit();
@@ -132,7 +154,7 @@ var countupPage = (function () {
     bar.addEventListener('pointercancel', stop);
   }
 
-  page.createWindow = function (title, width, height, framed, outer, main) {
+  backend.createWindow = function (title, width, height, framed, outer, main) {
     var id = nextId++;
     var element = document.createElement('div');
     element.className = framed ? 'window framed' : 'window';
@@ -201,7 +223,7 @@ var countupPage = (function () {
     return id;
   };
 
-  page.destroyWindow = function (id) {
+  backend.destroyWindow = function (id) {
     var w = windows.get(id);
     if (!w) return;
     w.element.remove();
@@ -209,7 +231,7 @@ var countupPage = (function () {
     queue = queue.filter(function (ev) { return ev.window !== id; });
   };
 
-  page.showWindow = function (id, place) {
+  backend.showWindow = function (id, place) {
     var w = windows.get(id);
     if (!w) return;
     if (!w.placed) {
@@ -217,16 +239,16 @@ var countupPage = (function () {
       if (place) moveTo(w, place.x, place.y);
     }
     w.element.hidden = false;
-    document.getElementById('loading').hidden = true;
     raise(w);
+    host.windowShown();
   };
 
-  page.hideWindow = function (id) {
+  backend.hideWindow = function (id) {
     var w = windows.get(id);
     if (w) w.element.hidden = true;
   };
 
-  page.outerSize = function (id) {
+  backend.outerSize = function (id) {
     var w = windows.get(id);
     return w ? { width: w.outerWidth, height: w.outerHeight } : { width: 0, height: 0 };
   };
@@ -238,17 +260,17 @@ var countupPage = (function () {
     return new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), width, height);
   }
 
-  page.putPixels = function (id, rgba, left, top, width, height) {
+  backend.putPixels = function (id, rgba, left, top, width, height) {
     var w = windows.get(id);
     if (!w) return;
     w.context.putImageData(imageOf(rgba, width, height), left, top);
-    if (page.firstFrameMs === null) {
-      page.firstFrameMs = performance.now();
-      firstFrameShown();
+    if (firstFrame) {
+      firstFrame = false;
+      host.firstFrame();
     }
   };
 
-  page.setIcon = function (rgba, width, height) {
+  backend.setIcon = function (rgba, width, height) {
     // The page brings its own icon, drawn by the same generator at the size a
     // browser asks for: making a PNG of the program's here would only cost a
     // slow device's processor before the menu shows.
@@ -263,13 +285,9 @@ var countupPage = (function () {
     document.head.appendChild(link);
   };
 
-  // Where a file of the page is fetched from: published pages carry each file's
-  // content hash in its name; index.html maps the plain names.
-  page.address = function (name) { return countupAddress(name); };
+  backend.setHandCursor = function (hand) { screen.classList.toggle('hand', hand); };
 
-  page.setHandCursor = function (hand) { screen.classList.toggle('hand', hand); };
-
-  page.wait = function (timeoutMs) {
+  backend.wait = function (timeoutMs) {
     if (queue.length > 0) return Promise.resolve(1);
     return new Promise(function (resolve) {
       var timer = null;
@@ -291,7 +309,7 @@ var countupPage = (function () {
     Kind: 'kind', Window: 'window', X: 'x', Y: 'y', Button: 'button', Special: 'special', Text: 'text',
     Alt: 'alt', ScreenX: 'screenX', ScreenY: 'screenY', TimeMs: 'time'
   };
-  page.takeEvent = function (fields) {
+  backend.takeEvent = function (fields) {
     var ev = queue.shift();
     if (!ev) return 0;
     countupProtocol.field.forEach(function (name, i) { HEAP32[(fields >> 2) + i] = ev[eventField[name]] || 0; });
@@ -331,8 +349,8 @@ var countupPage = (function () {
     push({ kind: EVENT.Key, special: special, text: text, alt: e.altKey || e.metaKey ? 1 : 0 });
   });
 
-  var dialog = document.getElementById('message');
-  page.showMessage = function (title, text) {
+  var dialog = host.message;
+  backend.showMessage = function (title, text) {
     dialogOpen = true;
     dialog.querySelector('.message-title').textContent = title;
     dialog.querySelector('.message-text').textContent = text;
@@ -357,7 +375,7 @@ var countupPage = (function () {
     document.addEventListener(type, resumeAudio, true);
   });
 
-  page.prepareSound = function () {
+  backend.prepareSound = function () {
     if (!audio) {
       var Context = window.AudioContext || window.webkitAudioContext;
       if (!Context) return false;
@@ -371,8 +389,8 @@ var countupPage = (function () {
     return true;
   };
 
-  page.startSound = function (samples, frames, channels, rate) {
-    page.stopSound();
+  backend.startSound = function (samples, frames, channels, rate) {
+    backend.stopSound();
     if (!audio) return;
     var buffer = audio.createBuffer(channels, frames, rate);
     for (var c = 0; c < channels; c++) {
@@ -385,7 +403,7 @@ var countupPage = (function () {
     source.start();
   };
 
-  page.stopSound = function () {
+  backend.stopSound = function () {
     if (!source) return;
     try {
       source.stop();
@@ -396,159 +414,14 @@ var countupPage = (function () {
     source = null;
   };
 
-  // The service worker keeps this version's files for the next visit and for
-  // one without the network. It is asked for once the menu is drawn and the
-  // files after it are in, so that keeping them slows no part of the first visit. Where there
-  // are no service workers (a file: address, a page not served securely, a
-  // private window in some browsers) the page simply loads from the server.
-  function keepForOffline() {
-    if (!window.countupPublished || !('serviceWorker' in navigator)) return;
-    navigator.serviceWorker.register('service-worker.js').catch(function () {});
-  }
-
-  // What the program fetches after its first frame: asked for before it, started
-  // once the frame is on the screen. The page's loader, where it has one, counts
-  // their bytes on its bar.
-  var later = [];
-  var frameShown = false;
-  var loading = window.countupLoading || null;
-  var sizes = (window.countupFiles && countupFiles.later) || {};
-  // A language's words for those pictures are listed with its other files.
-  var languageSizes = (window.countupFiles && countupFiles.language) || {};
-
-  function fetchIntoFiles(file) {
-    var early = loading && loading.early && loading.early[file.address];
-    if (early) delete loading.early[file.address];
-    var got = early || (loading ? loading.fetch(file.address) : fetch(page.address(file.address)).then(function (response) {
-      if (!response.ok) throw new Error(file.address + ': ' + response.status);
-      return response;
-    }));
-    return got
-      .then(function (response) { return response.arrayBuffer(); })
-      .then(function (bytes) {
-        var folder = file.path.substring(0, file.path.lastIndexOf('/'));
-        if (folder) FS.mkdirTree(folder);
-        FS.writeFile(file.path, new Uint8Array(bytes));
-        return null;
-      })
-      .catch(function () { return file.address; });
-  }
-
-  // Starts every file not under way; one that failed before is tried again.
-  function startLater() {
-    if (!frameShown) return;
-    var starting = later.filter(function (file) { return !file.promise || file.failed; });
-    if (starting.length === 0) return;
-    if (loading) {
-      loading.begin(starting.reduce(function (sum, file) {
-        return sum + (sizes[file.address] || languageSizes[file.address] || 0);
-      }, 0));
-    }
-    starting.forEach(function (file) {
-      file.failed = false;
-      file.done = false;
-      file.promise = fetchIntoFiles(file).then(function (failure) {
-        file.failed = failure !== null;
-        file.done = true;
-        return failure;
-      });
-    });
-  }
-
-  function firstFrameShown() {
-    // After the browser has painted the frame, not merely been handed it.
-    requestAnimationFrame(function () {
-      setTimeout(function () {
-        frameShown = true;
-        startLater();
-        // Only then the offline copy, which the browser can mostly take from
-        // what the page has just fetched, instead of queueing beside it.
-        Promise.all(later.map(function (file) { return file.promise; })).then(keepForOffline);
-      }, 0);
-    });
-  }
-
-  page.fetchAfterFirstFrame = function (address, path) {
-    later.push({ address: address, path: path, promise: null, failed: false, done: false });
-    startLater();
-  };
-
-  // Resolves, once every file asked for is in or failed, with the addresses that
-  // failed. A child who is quicker than the network sees the bar meanwhile.
-  page.fetchedFiles = function () {
-    frameShown = true;
-    startLater();
-    var all = Promise.all(later.map(function (file) { return file.promise; }));
-    var note = document.getElementById('loading');
-    var waiting = later.some(function (file) { return !file.done; });
-    if (waiting && !ended) {
-      note.classList.add('waiting');
-      note.hidden = false;
-    }
-    return all.then(function (failures) {
-      note.classList.remove('waiting');
-      if (!note.classList.contains('failed')) note.hidden = true;
-      return failures.filter(function (address) { return address !== null; });
-    });
-  };
-
-  // The reader's languages, best first, and the one the address names.
-  page.preferredLanguages = function () {
-    var languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
-    return Array.prototype.filter.call(languages, function (tag) { return !!tag; });
-  };
-  page.requestedLanguage = function () {
-    return new URLSearchParams(location.search).get('lang') || '';
-  };
-
-  // Fetches now, before the first frame, "address<TAB>path" a line; resolves
-  // with the addresses that failed. The bar grows by their bytes.
-  page.fetchNow = function (list) {
-    var files = list.split('\n').filter(Boolean).map(function (line) {
-      var parts = line.split('\t');
-      return { address: parts[0], path: parts[1] };
-    });
-    var bytes = (window.countupFiles && countupFiles.language) || {};
-    // What the loader fetched early is on the bar already.
-    var early = (loading && loading.early) || {};
-    if (loading && loading.extend) {
-      loading.extend(files.reduce(function (sum, file) {
-        return sum + (early[file.address] ? 0 : bytes[file.address] || 0);
-      }, 0));
-    }
-    return Promise.all(files.map(fetchIntoFiles)).then(function (failures) {
-      return failures.filter(function (address) { return address !== null; });
-    });
-  };
-
-  page.language = 'en';
-  page.setLanguage = function (code) {
-    page.language = code;
-    document.documentElement.lang = code.replace('_', '-');
-    document.documentElement.dir = window.countupTexts ? countupTexts.direction(code) : 'ltr';
-    if (window.countupTexts) countupTexts.use(code);
-  };
-  // One of the page's own sentences in its language.
-  page.said = function (english) { return window.countupTexts ? countupTexts.say(english) : english; };
-
-  page.ended = function (message) {
+  backend.close = function () {
     ended = true;
     queue = [];
-    page.stopSound();
+    backend.stopSound();
     windows.forEach(function (w) { w.element.remove(); });
     windows.clear();
-    document.getElementById('loading').hidden = true;
-    var note = document.getElementById('ended');
-    if (message) note.querySelector('.ended-detail').textContent = message;
-    note.hidden = false;
   };
 
-  return page;
+  Module.backend = { close: backend.close };
+  return backend;
 })();
-
-
-Module.locateFile = function (name, folder) { return folder + countupPage.address(name); };
-
-Module.onAbort = function () {
-  countupPage.ended(countupPage.said('countup stopped because of an error. Reload the page to play again.'));
-};

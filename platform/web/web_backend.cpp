@@ -5,70 +5,45 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/click_counter.h"
 #include "platform/error.h"
 
-// The page's side of every call lives in page.js, under `countupPage`.
+// The page's side of every call lives in page.js, under `countupBackend`.
 
 // clang-format off
 EM_JS(int, countup_create_window, (const char* title, int width, int height, int framed, int outer, int main), {
-  return countupPage.createWindow(UTF8ToString(title), width, height, !!framed, !!outer, !!main);
+  return countupBackend.createWindow(UTF8ToString(title), width, height, !!framed, !!outer, !!main);
 });
-EM_JS(void, countup_destroy_window, (int id), { countupPage.destroyWindow(id); });
+EM_JS(void, countup_destroy_window, (int id), { countupBackend.destroyWindow(id); });
 EM_JS(void, countup_show_window, (int id, int has_place, int x, int y), {
-  countupPage.showWindow(id, has_place ? {x : x, y : y} : null);
+  countupBackend.showWindow(id, has_place ? {x : x, y : y} : null);
 });
-EM_JS(void, countup_hide_window, (int id), { countupPage.hideWindow(id); });
-EM_JS(int, countup_screen_width, (), { return countupPage.screenWidth; });
-EM_JS(int, countup_screen_height, (), { return countupPage.screenHeight; });
-EM_JS(int, countup_outer_width, (int id), { return countupPage.outerSize(id).width; });
-EM_JS(int, countup_outer_height, (int id), { return countupPage.outerSize(id).height; });
+EM_JS(void, countup_hide_window, (int id), { countupBackend.hideWindow(id); });
+EM_JS(int, countup_screen_width, (), { return countupBackend.screenWidth; });
+EM_JS(int, countup_screen_height, (), { return countupBackend.screenHeight; });
+EM_JS(int, countup_outer_width, (int id), { return countupBackend.outerSize(id).width; });
+EM_JS(int, countup_outer_height, (int id), { return countupBackend.outerSize(id).height; });
 EM_JS(void, countup_put_pixels, (int id, const std::uint8_t* rgba, int left, int top, int width, int height), {
-  countupPage.putPixels(id, HEAPU8.subarray(rgba, rgba + width * height * 4), left, top, width, height);
+  countupBackend.putPixels(id, HEAPU8.subarray(rgba, rgba + width * height * 4), left, top, width, height);
 });
 EM_JS(void, countup_set_icon, (const std::uint8_t* rgba, int width, int height), {
-  countupPage.setIcon(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+  countupBackend.setIcon(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
 });
-EM_JS(void, countup_set_hand_cursor, (int hand), { countupPage.setHandCursor(!!hand); });
-EM_ASYNC_JS(int, countup_wait, (double timeout_ms), { return await countupPage.wait(timeout_ms); });
-EM_JS(int, countup_take_event, (int* fields), { return countupPage.takeEvent(fields); });
+EM_JS(void, countup_set_hand_cursor, (int hand), { countupBackend.setHandCursor(!!hand); });
+EM_ASYNC_JS(int, countup_wait, (double timeout_ms), { return await countupBackend.wait(timeout_ms); });
+EM_JS(int, countup_take_event, (int* fields), { return countupBackend.takeEvent(fields); });
 EM_ASYNC_JS(void, countup_show_message, (const char* title, const char* text), {
-  await countupPage.showMessage(UTF8ToString(title), UTF8ToString(text));
+  await countupBackend.showMessage(UTF8ToString(title), UTF8ToString(text));
 });
-EM_JS(int, countup_prepare_sound, (), { return countupPage.prepareSound() ? 1 : 0; });
+EM_JS(int, countup_prepare_sound, (), { return countupBackend.prepareSound() ? 1 : 0; });
 EM_JS(void, countup_start_sound, (const std::int16_t* samples, int frames, int channels, int rate), {
-  countupPage.startSound(HEAP16.subarray(samples >> 1, (samples >> 1) + frames * channels), frames, channels, rate);
+  countupBackend.startSound(HEAP16.subarray(samples >> 1, (samples >> 1) + frames * channels), frames, channels, rate);
 });
-EM_JS(void, countup_stop_sound, (), { countupPage.stopSound(); });
+EM_JS(void, countup_stop_sound, (), { countupBackend.stopSound(); });
 EM_JS(void, countup_set_screen, (int width, int height, int smallest_target), {
-  countupPage.setScreen(width, height, smallest_target);
-});
-EM_JS(void, countup_fetch_after_first_frame, (const char* address, const char* path), {
-  countupPage.fetchAfterFirstFrame(UTF8ToString(address), UTF8ToString(path));
-});
-// Waits for the fetches; their failed addresses, one a line, are then copied
-// out by countup_failed_fetches, in a buffer of the size returned here.
-EM_ASYNC_JS(int, countup_wait_for_fetches, (), {
-  countupPage.failedFetches = (await countupPage.fetchedFiles()).join("\n");
-  return lengthBytesUTF8(countupPage.failedFetches) + 1;
-});
-// A text for the program, handed over as the fetches' failures are: its size
-// first, then its bytes.
-EM_JS(int, countup_page_text, (int which), {
-  countupPage.text = which === 0 ? countupPage.preferredLanguages().join("\n") : countupPage.requestedLanguage();
-  return lengthBytesUTF8(countupPage.text) + 1;
-});
-EM_JS(void, countup_copy_page_text, (char* out, int size), { stringToUTF8(countupPage.text, out, size); });
-EM_ASYNC_JS(int, countup_fetch_now, (const char* files), {
-  countupPage.failedFetches = (await countupPage.fetchNow(UTF8ToString(files))).join("\n");
-  return lengthBytesUTF8(countupPage.failedFetches) + 1;
-});
-EM_JS(void, countup_set_page_language, (const char* code), { countupPage.setLanguage(UTF8ToString(code)); });
-EM_JS(void, countup_failed_fetches, (char* out, int size), {
-  stringToUTF8(countupPage.failedFetches, out, size);
+  countupBackend.setScreen(width, height, smallest_target);
 });
 // clang-format on
 
@@ -243,49 +218,5 @@ void WebBackend::StartSound(const SoundClip& clip) {
 }  // namespace
 
 std::unique_ptr<Backend> MakeWebBackend(const WebPage& page) { return std::make_unique<WebBackend>(page); }
-
-void FetchAfterFirstFrame(const std::vector<PageFile>& files) {
-    for (const PageFile& file : files) countup_fetch_after_first_frame(file.address.c_str(), file.path.c_str());
-}
-
-namespace {
-
-// A text the page holds, `size` bytes with its terminating zero, copied out by `copy`.
-std::string CopiedText(int size, void (*copy)(char*, int)) {
-    std::string text(static_cast<std::size_t>(size), '\0');
-    copy(text.data(), size);
-    text.resize(text.find('\0'));
-    return text;
-}
-
-std::vector<std::string> Lines(std::string_view rest) {
-    std::vector<std::string> lines;
-    while (!rest.empty()) {
-        const std::size_t end = std::min(rest.find('\n'), rest.size());
-        if (end > 0) lines.emplace_back(rest.substr(0, end));
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
-    return lines;
-}
-
-}  // namespace
-
-std::vector<std::string> WaitForFetchedFiles() {
-    return Lines(CopiedText(countup_wait_for_fetches(), countup_failed_fetches));
-}
-
-std::vector<std::string> PreferredLanguages() {
-    return Lines(CopiedText(countup_page_text(0), countup_copy_page_text));
-}
-
-std::string RequestedLanguage() { return CopiedText(countup_page_text(1), countup_copy_page_text); }
-
-std::vector<std::string> FetchBeforeFirstFrame(const std::vector<PageFile>& files) {
-    std::string list;
-    for (const PageFile& file : files) list += file.address + '\t' + file.path + '\n';
-    return Lines(CopiedText(countup_fetch_now(list.c_str()), countup_failed_fetches));
-}
-
-void SetPageLanguage(const std::string& code) { countup_set_page_language(code.c_str()); }
 
 }  // namespace platform

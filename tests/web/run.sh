@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser tests in one engine: the Linux build's menu and pictures in
 # English and in German as the references, then the page driven in that engine
-# (page.test.mjs, engines.mjs).
+# (page_driver.mjs, engines.mjs) by each suite, one after another, so that none
+# slows another's timing: playing, offline, the child's language.
 #
 #   run.sh <native build folder> <web build folder> [chromium|firefox|webkit]
 set -euo pipefail
@@ -22,7 +23,8 @@ export COUNTUP_WEB_DIR="$web/countup-web" COUNTUP_WEB_STAGE="$web/page" COUNTUP_
 export COUNTUP_ENGINE=$engine
 cd "$here"
 # TAP: every check with its outcome, readable in the ctest log.
-test=(node --test --test-reporter=tap page.test.mjs)
+test=(node --test --test-concurrency=1 --test-reporter=tap page_play.test.mjs page_offline.test.mjs
+      page_language.test.mjs)
 if [ "$engine" = webkit ]; then
   # MiniBrowser is a window of its own: it needs a display.
   exec "$here/../../tools/xvfb-session.sh" -- "${test[@]}"
