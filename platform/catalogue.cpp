@@ -1,6 +1,7 @@
 #include "platform/catalogue.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/error.h"
 
@@ -80,6 +81,15 @@ std::string_view Catalogue::Translate(std::string_view english) const {
                                         [](const Entry& entry, std::string_view key) { return entry.english < key; });
     if (found == entries_.end() || found->english != english || found->translated.empty()) return english;
     return found->translated;
+}
+
+std::string_view Catalogue::Translate(const Text& text) const {
+    if (text.context.empty()) return Translate(text.english);
+    std::string key(text.context);
+    key += '\4';
+    key += text.english;
+    const std::string_view found = Translate(key);
+    return found.data() == key.data() ? text.english : found;
 }
 
 }  // namespace platform

@@ -14,6 +14,14 @@ namespace platform {
 // translation is looked up where the text is shown.
 constexpr const char* N_(const char* text) { return text; }
 
+// A text with the context that tells it apart from the same English words
+// elsewhere (a picture's word "Play" and the Play button's name are one entry).
+struct Text {
+    std::string_view context;  // empty for none
+    std::string_view english;
+};
+constexpr Text NC_(const char* context, const char* english) { return Text{context, english}; }
+
 class Catalogue {
 public:
     // No translations: every text stays English.
@@ -25,6 +33,8 @@ public:
     // The translation of `english`, or `english` itself when the catalogue has
     // none (an untranslated or fuzzy entry is left out by msgfmt).
     std::string_view Translate(std::string_view english) const;
+    // The same for a text with a context; msgfmt keys it "context\4english".
+    std::string_view Translate(const Text& text) const;
 
     bool Empty() const { return entries_.empty(); }
 
