@@ -17,6 +17,9 @@ out=${1:-$root/po/countup.pot}
 # just above it goes to the translator.
 sources=(
   tools/artgen/picture_words.h
+  menu/mainUnit.cpp
+  exercise/Unitplus.cpp
+  platform/focus_layer.cpp
   platform/media_player.cpp
   platform/application.cpp
   platform/sound_file.h
