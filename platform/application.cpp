@@ -46,7 +46,12 @@ void Application::Activate(Form* form) {
 
 void Application::FormHidden(Form* form) {
     std::erase(stacking_, form);
-    if (active_ == form) active_ = stacking_.empty() ? nullptr : stacking_.back();
+    if (active_ != form) return;
+    active_ = stacking_.empty() ? nullptr : stacking_.back();
+    // The window now in front takes the keys. A window manager hands them on
+    // by itself; without one the keyboard would be left with no window, and a
+    // child who closed the exercise with Enter could not go on with Tab.
+    if (!terminated_ && active_ && active_->Visible()) backend_.ShowWindow(active_->Handle(), std::nullopt);
 }
 
 void Application::AddTimer(Timer* timer) { timers_.push_back(timer); }

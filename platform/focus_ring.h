@@ -2,7 +2,7 @@
 // pixels a window presents, never into the window's own canvas, so the screens'
 // pictures and everything that reads them back stay as they are.
 //
-// Two bands of two pixels each around the control: a light one outside, a dark
+// Two bands of three pixels each around the control: a light one outside, a dark
 // one inside. Whatever colour lies beside the ring, one of the two stands out
 // from it by more than 4.5:1 (black and white do against every colour), so the
 // ring is seen on the tan exercise screen, on the dark keypad and on the white
@@ -15,7 +15,7 @@
 
 namespace platform {
 
-inline constexpr int kFocusBand = 2;
+inline constexpr int kFocusBand = 3;
 inline constexpr Color kFocusLight = kWhite;
 inline constexpr Color kFocusDark = kBlack;
 
