@@ -407,10 +407,17 @@ TEST_F(KeyboardTest, TheRingStandsOutOnEveryControlOfEveryScreenAndLeavesTheWind
     EXPECT_TRUE(RingStandsOut(Formminus, Screen(Formminus), close));
 }
 
-TEST_F(KeyboardTest, ControlNamesComeInTheProgramsLanguage) {
-    app->SetCatalogue(MessageCatalogue("de"));
+// A button is called by the very word painted on it, in the program's language.
+TEST_F(KeyboardTest, ControlNamesComeInTheProgramsLanguageAsThePicturesWords) {
+    const platform::Catalogue german = MessageCatalogue("de");
+    app->SetCatalogue(german);
     Key(kTab);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"Addieren", "Abziehen", "Spielen", "Ende"}));
+    const char* painted[] = {"Adding", "Take away", "Play", "Exit"};
+    ASSERT_EQ(Names().size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(Names()[i], german.Translate(platform::Text{"menu", painted[i]}));
+        EXPECT_NE(Names()[i], painted[i]);
+    }
 }
 
 }  // namespace
