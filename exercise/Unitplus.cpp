@@ -65,6 +65,32 @@ TFormPlus::TFormPlus(platform::Application& app)
     Img_8.OnClick = [this] { Img_8Click(); };
     Img_9.OnClick = [this] { Img_9Click(); };
     Timer1.OnTimer = [this] { Timer1Timer(); };
+
+    // The keypad as it is laid out, 1 to 9 and then 0, each called by its digit;
+    // then the level arrows and the close button.
+    SetReadingOrder({&Img_1, &Img_2, &Img_3, &Img_4, &Img_5, &Img_6, &Img_7, &Img_8, &Img_9, &Img_0, &Imglev_up,
+                     &Imglev_dn, &ImgClose});
+    static constexpr const char* kDigitNames[10] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    for (int d = 0; d < 10; ++d)
+        digits[d]->SetAccess(platform::ControlRole::Button, platform::Text{{}, kDigitNames[d]});
+    // TRANSLATORS: The name a screen reader gives the up arrow on the exercise
+    // screen, which makes the sums harder. Lower case, as a button's name is read.
+    Imglev_up.SetAccess(platform::ControlRole::Button, platform::NC_("control", "level up"));
+    // TRANSLATORS: The name a screen reader gives the down arrow on the exercise
+    // screen, which makes the sums easier. Lower case, as a button's name is read.
+    Imglev_dn.SetAccess(platform::ControlRole::Button, platform::NC_("control", "level down"));
+    ImgClose.SetAccess(platform::ControlRole::Button, platform::NC_("control", "close"));
+}
+
+// Once a sum is solved the whole screen waits for a click to go on; the
+// keyboard's focus stands on the reward, where the child looks.
+std::optional<platform::Form::BackgroundStop> TFormPlus::BackgroundTarget() const {
+    if (Stage != 5 || !ProblemOnScreen() || !Image1) return std::nullopt;
+    const platform::Point at = RewardPlace(*Image1);
+    // TRANSLATORS: The name a screen reader gives the reward picture once a sum is
+    // solved: pressing it (or any key) brings the next sum. Lower case.
+    const platform::Text name = platform::NC_("control", "next sum");
+    return BackgroundStop{platform::Rect::FromSize(at.x, at.y, Image1->Width(), Image1->Height()), name};
 }
 
 void TFormPlus::FormCreate() {

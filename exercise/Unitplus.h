@@ -52,6 +52,7 @@ public:
     void FormDestroy() override;
     void FormClick() override;
     void FormKeyPress(char32_t& key) override;
+    std::optional<BackgroundStop> BackgroundTarget() const override;
 
     void ImgCloseClick();
     void Imglev_upClick();

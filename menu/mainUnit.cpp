@@ -16,6 +16,15 @@ TForm1::TForm1(platform::Application& app) : platform::Form(app, platform::FormK
     Imgexit.OnClick = [this] { ImgexitClick(); };
     Imgplus.OnClick = [this] { ImgplusClick(); };
     Imgminus.OnClick = [this] { ImgminusClick(); };
+    // Read as the menu reads: the two operations, then Play and Exit. Each is
+    // called by the word painted on it or beside it.
+    SetReadingOrder({&Imgplus, &Imgminus, &Imgplay, &Imgexit});
+    Imgplus.SetAccess(platform::ControlRole::ToggleButton, platform::NC_("menu", "Adding"));
+    Imgminus.SetAccess(platform::ControlRole::ToggleButton, platform::NC_("menu", "Take away"));
+    Imgplay.SetAccess(platform::ControlRole::Button, platform::NC_("menu", "Play"));
+    Imgexit.SetAccess(platform::ControlRole::Button, platform::NC_("menu", "Exit"));
+    Imgplus.Pressed = [] { return Mode == 1; };
+    Imgminus.Pressed = [] { return Mode == 2; };
 }
 
 void TForm1::FormCreate() {

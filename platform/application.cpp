@@ -46,7 +46,12 @@ void Application::Activate(Form* form) {
 
 void Application::FormHidden(Form* form) {
     std::erase(stacking_, form);
-    if (active_ == form) active_ = stacking_.empty() ? nullptr : stacking_.back();
+    if (active_ != form) return;
+    active_ = stacking_.empty() ? nullptr : stacking_.back();
+    // The window now in front takes the keys. A window manager hands them on
+    // by itself; without one the keyboard would be left with no window, and a
+    // child who closed the exercise with Enter could not go on with Tab.
+    if (!terminated_ && active_ && active_->Visible()) backend_.ShowWindow(active_->Handle(), std::nullopt);
 }
 
 void Application::AddTimer(Timer* timer) { timers_.push_back(timer); }
@@ -171,6 +176,7 @@ void Application::Dispatch(const Event& event) {
             // none running nothing else would, and it would stay under the others.
             if (stacking_.empty() || stacking_.back() != form) backend_.ShowWindow(form->Handle(), std::nullopt);
             Activate(form);
+            focus_.PointerPressed();
             Guarded([&] { form->MouseDown(event.button, event.pos, event.clicks); });
             break;
         case Event::Kind::MouseUp:
@@ -186,9 +192,15 @@ void Application::Dispatch(const Event& event) {
             break;
         }
         case Event::Kind::Key: {
-            const std::optional<char32_t> typed = TypedChar(event.key);
             Form* target = form && form->Visible() ? form : active_;
-            if (!typed || !target || !target->Visible()) return;
+            if (!target || !target->Visible()) return;
+            std::function<void()> click;
+            if (focus_.TakeKey(*target, event, click)) {
+                if (click) Guarded(click);
+                return;
+            }
+            const std::optional<char32_t> typed = TypedChar(event.key);
+            if (!typed) return;
             char32_t key = *typed;
             Guarded([&] { target->FormKeyPress(key); });
             break;
@@ -224,6 +236,11 @@ void Application::FireDueTimers() {
 }
 
 void Application::PresentAll() {
+    FocusView view = focus_.Update();
+    if (!(view == mirrored_)) {
+        mirrored_ = std::move(view);
+        backend_.MirrorFocus(mirrored_);
+    }
     for (const auto& form : forms_) form->Present();
 }
 

@@ -21,6 +21,7 @@
 
 #include "platform/backend.h"
 #include "platform/catalogue.h"
+#include "platform/focus_layer.h"
 #include "platform/form.h"
 
 namespace platform {
@@ -113,6 +114,8 @@ private:
     std::string StopText(const std::exception& error);
 
     Backend& backend_;
+    FocusLayer focus_{*this};
+    FocusView mirrored_;  // what the backend was last told of the focus
     std::string exe_name_;
     std::string title_;
     Catalogue catalogue_;

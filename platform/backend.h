@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
@@ -48,8 +49,38 @@ struct Event {
     // third quick press, and so on, counted by the backend from the press times.
     int clicks = 1;
     KeyStroke key{};
+    // For Key: when the system stamped the stroke, in 32-bit milliseconds that
+    // wrap, so that strokes made while the program was busy keep their true
+    // spacing (two quick Enters on one control act as a double click does).
+    std::uint32_t time_ms = 0;
     // For Expose: the part to draw; empty means the whole window.
     Rect area{};
+};
+
+enum class ControlRole {
+    Button,
+    ToggleButton,  // one of a group of which one is chosen; has a pressed state
+};
+
+// One control of a window as the keyboard reaches it: a hot zone, the
+// background of a window that waits for a click to go on, or the close of a
+// framed window.
+struct ControlView {
+    Rect bounds;       // in the window's client coordinates
+    std::string name;  // in the program's language
+    ControlRole role = ControlRole::Button;
+    bool pressed = false;  // for a toggle button
+    friend bool operator==(const ControlView&, const ControlView&) = default;
+};
+
+// What the keyboard focus is on, for a backend that mirrors it (a page that
+// puts a real button over each control for a screen reader and a switch).
+struct FocusView {
+    WindowHandle window = kNoWindow;    // the window that takes the keys; none when no window is shown
+    std::vector<ControlView> controls;  // that window's controls, in the order Tab visits them
+    int focused = -1;                   // index into controls; -1 before the first Tab
+    bool ring = false;                  // the focus ring is drawn (Tab was used since the last click)
+    friend bool operator==(const FocusView&, const FocusView&) = default;
 };
 
 enum class WaitResult {
@@ -77,6 +108,11 @@ public:
     // Copies `area` of the window's own pixels to the screen.
     virtual void Present(WindowHandle window, const Bitmap& pixels, const Rect& area) = 0;
     virtual void SetHandCursor(bool hand) = 0;
+    // Called whenever anything in `view` changed: another window took the keys,
+    // the focus moved, a toggle changed, the ring came or went. The ring itself
+    // is already in the pixels Present gets; a backend that draws nothing more
+    // leaves this alone.
+    virtual void MirrorFocus(const FocusView& view) { (void)view; }
 
     // --- events and time ---
     // Waits for the next event until `deadline_ms` (on NowMs's clock), or for ever.

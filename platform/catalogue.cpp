@@ -94,4 +94,13 @@ std::optional<std::string_view> Catalogue::FindKey(std::string_view key) const {
     return found->translated;
 }
 
+std::string_view Catalogue::Translate(const Text& text) const {
+    if (text.context.empty()) return Translate(text.english);
+    std::string key(text.context);
+    key += '\4';
+    key += text.english;
+    const std::string_view found = Translate(key);
+    return found.data() == key.data() ? text.english : found;
+}
+
 }  // namespace platform

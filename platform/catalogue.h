@@ -15,6 +15,14 @@ namespace platform {
 // translation is looked up where the text is shown.
 constexpr const char* N_(const char* text) { return text; }
 
+// A text with the context that tells it apart from the same English words
+// elsewhere (a picture's word "Play" and the Play button's name are one entry).
+struct Text {
+    std::string_view context;  // empty for none
+    std::string_view english;
+};
+constexpr Text NC_(const char* context, const char* english) { return Text{context, english}; }
+
 class Catalogue {
 public:
     // No translations: every text stays English.
@@ -29,6 +37,8 @@ public:
     // The translation of `english` where the catalogue gives it the context
     // `context` (msgctxt), or nothing when it has none.
     std::optional<std::string_view> Find(std::string_view context, std::string_view english) const;
+    // The same for a text with a context; msgfmt keys it "context\4english".
+    std::string_view Translate(const Text& text) const;
 
     bool Empty() const { return entries_.empty(); }
 

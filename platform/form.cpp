@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/application.h"
+#include "platform/focus_ring.h"
 
 namespace platform {
 
@@ -38,7 +39,10 @@ Bitmap& Form::Canvas() {
     return canvas_;
 }
 
-void Form::AddZone(HotZone& zone) { zones_.push_back(&zone); }
+void Form::AddZone(HotZone& zone) {
+    zones_.push_back(&zone);
+    reading_order_.push_back(&zone);
+}
 
 void Form::EnsureWindow() {
     if (handle_ != kNoWindow || kind_ == FormKind::Holder) return;
@@ -74,6 +78,7 @@ void Form::Show() {
         backend.ShowWindow(handle_, place);
         visible_ = true;
         shown_before_ = true;
+        app_.focus_.Shown(*this);
         Invalidate();
     } else {
         backend.ShowWindow(handle_, std::nullopt);
@@ -117,7 +122,34 @@ void Form::Paint() {
 void Form::Present() {
     if (!canvas_made_) return;
     const Rect dirty = canvas_.TakeDirty();
-    if (visible_ && !dirty.Empty()) app_.GetBackend().Present(handle_, canvas_, dirty);
+    const std::optional<FocusMark> mark = visible_ ? app_.focus_.MarkOn(*this) : std::nullopt;
+    Rect area = dirty;
+    if (mark != drawn_mark_) {
+        if (drawn_mark_) area = area.Union(FocusRingBounds(drawn_mark_->control));
+        if (mark) area = area.Union(FocusRingBounds(mark->control));
+    }
+    area = area.Intersect(canvas_.Bounds());
+    drawn_mark_ = mark;
+    if (!mark) {
+        // Where the ring was, the window's own pixels show again.
+        frame_.reset();
+        if (visible_ && !area.Empty()) app_.GetBackend().Present(handle_, canvas_, area);
+        return;
+    }
+    if (!frame_) {
+        frame_ = std::make_unique<Bitmap>(canvas_);
+        frame_->ResetClip();
+    } else {
+        for (int y = area.top; y < area.bottom; ++y)
+            std::copy(canvas_.Row(y) + area.left, canvas_.Row(y) + area.right, frame_->MutableRow(y) + area.left);
+    }
+    {
+        const ClipScope clip(*frame_, area);
+        if (mark->close_mark) DrawCloseMark(*frame_, mark->control);
+        DrawFocusRing(*frame_, mark->control);
+    }
+    frame_->TakeDirty();
+    if (!area.Empty()) app_.GetBackend().Present(handle_, *frame_, area);
 }
 
 HotZone* Form::ZoneAt(Point pos) const {

@@ -8,12 +8,15 @@
 // button-face colour, then FormPaint runs clipped to that part.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/bitmap.h"
+#include "platform/catalogue.h"
+#include "platform/focus_layer.h"
 #include "platform/hot_zone.h"
 
 namespace platform {
@@ -69,9 +72,24 @@ public:
     FormKind Kind() const { return kind_; }
     WindowHandle Handle() const { return handle_; }
 
+    // --- keyboard access (platform/focus_layer.h) ---
+    // The zones in the order Tab visits them.
+    const std::vector<HotZone*>& ReadingOrder() const { return reading_order_; }
+    // Where a click on the background does something right now, a window says
+    // where the keyboard's focus stands for it and what it is called; nothing
+    // while a background click does nothing.
+    struct BackgroundStop {
+        Rect bounds;
+        Text name;
+    };
+    virtual std::optional<BackgroundStop> BackgroundTarget() const { return std::nullopt; }
+
 protected:
-    // Registers a hot zone (a member of the subclass) with this window.
+    // Registers a hot zone (a member of the subclass) with this window. Tab
+    // visits the zones in the order they were registered until SetReadingOrder.
     void AddZone(HotZone& zone);
+    // The order a child reads the window's buttons in, the same zones as registered.
+    void SetReadingOrder(std::vector<HotZone*> zones) { reading_order_ = std::move(zones); }
 
 private:
     friend class Application;
@@ -98,6 +116,11 @@ private:
     Bitmap canvas_;
     Rect invalid_{};
     std::vector<HotZone*> zones_;
+    std::vector<HotZone*> reading_order_;
+    // What was presented while the focus ring stood on this window: its own
+    // pixels with the ring over them. Made when the ring comes, let go when it goes.
+    std::unique_ptr<Bitmap> frame_;
+    std::optional<FocusMark> drawn_mark_;
 
     // The left press that will turn into a click when released inside its target.
     struct Capture {

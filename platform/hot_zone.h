@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "platform/backend.h"
+#include "platform/catalogue.h"
 #include "platform/geometry.h"
 
 namespace platform {
@@ -31,9 +32,22 @@ public:
     std::function<void(MouseButton, Point)> OnMouseDown;
     std::function<void(MouseButton, Point)> OnMouseUp;
 
+    // What a keyboard, a switch or a screen reader knows the zone by: the word a
+    // child sees on the button painted under it, and what kind of control it is.
+    void SetAccess(ControlRole role, Text name) {
+        role_ = role;
+        name_ = name;
+    }
+    ControlRole Role() const { return role_; }
+    const Text& Name() const { return name_; }
+    // For a toggle button: whether it is the one chosen now.
+    std::function<bool()> Pressed;
+
 private:
     Rect bounds_{};
     bool visible_ = true;
+    ControlRole role_ = ControlRole::Button;
+    Text name_{};
 };
 
 }  // namespace platform

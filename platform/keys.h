@@ -10,8 +10,12 @@ enum class SpecialKey { None, Tab, Enter, Escape, Backspace, Arrow, Function, Mo
 
 struct KeyStroke {
     SpecialKey special = SpecialKey::None;
-    char32_t text = 0;  // the character typed (a Unicode code point), when special is None
-    bool alt = false;   // Alt (or the logo key) held
+    char32_t text = 0;   // the character typed (a Unicode code point), when special is None
+    bool alt = false;    // Alt (or the logo key) held
+    bool shift = false;  // Shift held: Shift+Tab moves the focus backwards
+    // The key is held down and the system repeats it. A held key still types
+    // again and again, but it presses a control only once.
+    bool repeat = false;
 };
 
 // The character a stroke types: letters of any script, digits, punctuation,

@@ -115,7 +115,9 @@ void HeadlessBackend::PostMouseMove(WindowHandle window, Point pos, std::optiona
 
 void HeadlessBackend::PostKey(KeyStroke key, std::optional<std::int64_t> at) {
     // Delivered to whichever window has the keyboard when it is handled.
-    Post(Event{.kind = Event::Kind::Key, .window = kNoWindow, .key = key}, at);
+    const std::int64_t when = at.value_or(now_);
+    Post(Event{.kind = Event::Kind::Key, .window = kNoWindow, .key = key, .time_ms = static_cast<std::uint32_t>(when)},
+         when);
 }
 
 void HeadlessBackend::PostExpose(WindowHandle window, Rect area, std::optional<std::int64_t> at) {

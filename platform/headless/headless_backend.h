@@ -98,6 +98,8 @@ public:
         device_calls_.clear();
     }
     bool HandCursor() const { return hand_; }
+    // What the layer last said of the keyboard focus.
+    const FocusView& Focus() const { return focus_; }
     std::size_t PendingEvents() const { return queue_.size(); }
     int WindowsCreated() const { return next_handle_ - 1; }
 
@@ -111,6 +113,7 @@ public:
     void SetIcon(WindowHandle window, const Bitmap& icon) override;
     void Present(WindowHandle window, const Bitmap& pixels, const Rect& area) override;
     void SetHandCursor(bool hand) override { hand_ = hand; }
+    void MirrorFocus(const FocusView& view) override { focus_ = view; }
     WaitResult WaitEvent(Event& out, std::optional<std::int64_t> deadline_ms) override;
     std::int64_t NowMs() override { return now_; }
     void Sleep(int ms) override;
@@ -151,6 +154,7 @@ private:
     bool device_lost_ = false;
     QuietSpell quiet_;
     bool hand_ = false;
+    FocusView focus_;
 
     ClickCounter click_counter_;
     bool box_simple_only_ = false;

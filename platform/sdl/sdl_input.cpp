@@ -109,7 +109,16 @@ void SdlInput::Translate(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP: TranslateButton(e.button); break;
         case SDL_MOUSEMOTION: TranslateMotion(e.motion); break;
         case SDL_KEYDOWN: TranslateKey(e.key); break;
-        case SDL_TEXTINPUT: PushText(windows_.HandleOfSdl(e.text.windowID), e.text.text, AltHeld(last_key_mod_)); break;
+        case SDL_TEXTINPUT: {
+            // Text that no key event announced (an input method's): a stroke now.
+            Event stroke;
+            stroke.kind = Event::Kind::Key;
+            stroke.window = windows_.HandleOfSdl(e.text.windowID);
+            stroke.key.alt = AltHeld(last_key_mod_);
+            stroke.time_ms = e.text.timestamp;
+            PushText(stroke, e.text.text);
+            break;
+        }
         default: break;
     }
 }
@@ -140,6 +149,10 @@ void SdlInput::TranslateWindowEvent(const SDL_WindowEvent& w) {
 void SdlInput::TranslateSystemEvent(const SDL_SysWMmsg* message) {
     if (message == nullptr) {
         system_pointer_.reset();
+        return;
+    }
+    if (const std::optional<std::uint32_t> key_time = window_system::KeyPressTimeOf(*message)) {
+        system_key_time_ = key_time;
         return;
     }
     NoteExposure(*message);
@@ -210,20 +223,29 @@ void SdlInput::TranslateMotion(const SDL_MouseMotionEvent& m) {
 
 // One stroke per key: keys that type come from the text event SDL puts right
 // after their key event, the others from the key event alone.
+std::uint32_t SdlInput::KeyTime(const SDL_KeyboardEvent& k) {
+    // The system's stamp when it gave one, so that strokes made while the
+    // program was busy keep their true spacing; SDL's own otherwise.
+    const std::uint32_t time = system_key_time_.value_or(k.timestamp);
+    system_key_time_.reset();
+    return time;
+}
+
 void SdlInput::TranslateKey(const SDL_KeyboardEvent& k) {
     last_key_mod_ = k.keysym.mod;
-    const WindowHandle window = windows_.HandleOfSdl(k.windowID);
-    const bool alt = AltHeld(k.keysym.mod);
     Event ev;
     ev.kind = Event::Kind::Key;
-    ev.window = window;
-    ev.key.alt = alt;
+    ev.window = windows_.HandleOfSdl(k.windowID);
+    ev.key.alt = AltHeld(k.keysym.mod);
+    ev.key.shift = (k.keysym.mod & KMOD_SHIFT) != 0;
+    ev.key.repeat = k.repeat != 0;
+    ev.time_ms = KeyTime(k);
     ev.key.special = SpecialOf(k.keysym.sym);
     if (ev.key.special == SpecialKey::None) {
         SDL_Event next;
         if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 && next.type == SDL_TEXTINPUT) {
             SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
-            PushText(window, next.text.text, alt);
+            PushText(ev, next.text.text);
             return;
         }
         // SDL gives no text for Ctrl with a letter, which types a control
@@ -244,12 +266,10 @@ void SdlInput::TranslateKey(const SDL_KeyboardEvent& k) {
     pending_.push_back(ev);
 }
 
-void SdlInput::PushText(WindowHandle window, const char* utf8, bool alt) {
+void SdlInput::PushText(const Event& stroke, const char* utf8) {
     ForEachCodePoint(utf8, [&](unsigned cp) {
-        Event ev;
-        ev.kind = Event::Kind::Key;
-        ev.window = window;
-        ev.key.alt = alt;
+        Event ev = stroke;
+        ev.key.special = SpecialKey::None;
         if (cp <= 0x10FFFF) {
             ev.key.text = static_cast<char32_t>(cp);
         } else {

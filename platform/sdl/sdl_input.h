@@ -52,7 +52,10 @@ private:
     void TranslateButton(const SDL_MouseButtonEvent& b);
     void TranslateMotion(const SDL_MouseMotionEvent& m);
     void TranslateKey(const SDL_KeyboardEvent& k);
-    void PushText(WindowHandle window, const char* utf8, bool alt);
+    // Queues one stroke for each character of `utf8`, otherwise as `stroke` says.
+    void PushText(const Event& stroke, const char* utf8);
+    // When the system stamped the key press whose SDL event comes next.
+    std::uint32_t KeyTime(const SDL_KeyboardEvent& k);
 
     const WindowDirectory& windows_;
     std::deque<Event> pending_;
@@ -65,6 +68,7 @@ private:
     // The window that got the left press; its release belongs to it wherever it lands.
     WindowHandle left_press_window_ = kNoWindow;
     Uint16 last_key_mod_ = 0;
+    std::optional<std::uint32_t> system_key_time_;
 };
 
 }  // namespace platform

@@ -42,10 +42,14 @@ bool Watched(UINT message) {
         case WM_MBUTTONDOWN:
         case WM_MBUTTONUP:
         case WM_RBUTTONDOWN:
-        case WM_RBUTTONUP: return true;
+        case WM_RBUTTONUP:
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN: return true;
         default: return false;
     }
 }
+
+bool IsKey(UINT message) { return message == WM_KEYDOWN || message == WM_SYSKEYDOWN; }
 
 void SDLCALL Hook(void*, void* hwnd, unsigned int message, Uint64 wparam, Sint64 lparam) {
     if (!Watched(message)) return;
@@ -89,7 +93,8 @@ FrameExtents ExpectedFrame(SDL_Window* window) {
 }
 
 std::optional<PointerEvent> PointerOf(const SDL_SysWMmsg& message) {
-    if (message.subsystem != SDL_SYSWM_WINDOWS || !Watched(message.msg.win.msg) || message.msg.win.msg == WM_PAINT)
+    if (message.subsystem != SDL_SYSWM_WINDOWS || !Watched(message.msg.win.msg) || message.msg.win.msg == WM_PAINT ||
+        IsKey(message.msg.win.msg))
         return std::nullopt;
     const std::optional<Seen> seen = Take(message);
     if (!seen) return std::nullopt;
@@ -129,6 +134,13 @@ std::optional<PointerEvent> PointerOf(const SDL_SysWMmsg& message) {
     event.x_root = p.x;
     event.y_root = p.y;
     return event;
+}
+
+std::optional<std::uint32_t> KeyPressTimeOf(const SDL_SysWMmsg& message) {
+    if (message.subsystem != SDL_SYSWM_WINDOWS || !IsKey(message.msg.win.msg)) return std::nullopt;
+    const std::optional<Seen> seen = Take(message);
+    if (!seen) return std::nullopt;
+    return static_cast<std::uint32_t>(seen->time);
 }
 
 std::optional<Exposure> ExposureOf(const SDL_SysWMmsg& message) {

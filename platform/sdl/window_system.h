@@ -138,4 +138,8 @@ std::optional<PointerEvent> PointerOf(const SDL_SysWMmsg& message);
 // The exposure carried by a window-system message, if it is one and names a region.
 std::optional<Exposure> ExposureOf(const SDL_SysWMmsg& message);
 
+// The time the window system stamped on a key press, if the message is one; on
+// the same clock as PointerEvent's. SDL reports it just before the key event.
+std::optional<std::uint32_t> KeyPressTimeOf(const SDL_SysWMmsg& message);
+
 }  // namespace platform::window_system

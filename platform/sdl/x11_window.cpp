@@ -133,6 +133,11 @@ std::optional<PointerEvent> PointerOf(const SDL_SysWMmsg& message) {
     }
 }
 
+std::optional<std::uint32_t> KeyPressTimeOf(const SDL_SysWMmsg& message) {
+    if (message.subsystem != SDL_SYSWM_X11 || message.msg.x11.event.type != KeyPress) return std::nullopt;
+    return static_cast<std::uint32_t>(message.msg.x11.event.xkey.time);
+}
+
 std::optional<Exposure> ExposureOf(const SDL_SysWMmsg& message) {
     if (message.subsystem != SDL_SYSWM_X11) return std::nullopt;
     const XEvent& event = message.msg.x11.event;

@@ -182,6 +182,8 @@ bool WebBackend::Translate(const int (&f)[kFieldCount], Event& out) {
             out.key.special = static_cast<SpecialKey>(f[kSpecial]);
             out.key.text = static_cast<char32_t>(f[kText]);
             out.key.alt = f[kAlt] != 0;
+            // Quick presses of Enter on one control are counted from these times.
+            out.time_ms = static_cast<std::uint32_t>(f[kTimeMs] != 0 ? f[kTimeMs] : emscripten_get_now());
             return true;
         case kCloseRequestEvent: out.kind = Event::Kind::CloseRequest; return true;
         case kExposeEvent: out.kind = Event::Kind::Expose; return true;

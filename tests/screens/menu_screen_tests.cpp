@@ -156,12 +156,12 @@ TEST_F(MenuTest, KeysDoNothing) {
     using platform::KeyStroke;
     using platform::SpecialKey;
     const KeyStroke keys[] = {
-        {SpecialKey::None, 'a', false}, {SpecialKey::None, '1', false}, {SpecialKey::None, '2', false},
-        {SpecialKey::None, ' ', false}, {SpecialKey::None, '+', false}, {SpecialKey::None, '-', false},
-        {SpecialKey::Enter, 0, false},  {SpecialKey::Escape, 0, false}, {SpecialKey::Backspace, 0, false},
-        {SpecialKey::Tab, 0, false},    {SpecialKey::Arrow, 0, false},  {SpecialKey::Function, 0, false},
-        {SpecialKey::None, 'x', true},
+        {SpecialKey::None, 'a', false}, {SpecialKey::None, '1', false},   {SpecialKey::None, '2', false},
+        {SpecialKey::None, ' ', false}, {SpecialKey::None, '+', false},   {SpecialKey::None, '-', false},
+        {SpecialKey::Enter, 0, false},  {SpecialKey::Escape, 0, false},   {SpecialKey::Backspace, 0, false},
+        {SpecialKey::Arrow, 0, false},  {SpecialKey::Function, 0, false}, {SpecialKey::None, 'x', true},
     };
+    // Tab types nothing but shows the keyboard's focus ring (keyboard_access_tests.cpp).
     for (int mode : {1, 2}) {
         Click(Form1, Middle(mode == 1 ? menu_layout::kPlus : menu_layout::kMinus));
         const platform::Bitmap before = Screen(Form1);

@@ -17,6 +17,7 @@
 #include "exercise/layout.h"
 #include "language/applied_language.h"
 #include "menu/menu_layout.h"
+#include "platform/focus_ring.h"
 #include "real_program.h"
 
 namespace window_test {
@@ -267,6 +268,81 @@ TEST_F(ExerciseProgramTest, PlayCoversTheMenuArrowsChangeTheBadgeCloseGoesBack) 
 TEST_F(ExerciseProgramTest, AChildSolvesAProblemGetsARewardAndGoesOnWithAKey) {
     StartWithSound();
     ASSERT_NO_FATAL_FAILURE(SolveAProblemUpToItsReward());
+}
+
+// A child who plays with a keyboard, or with two switches that send Tab and
+// Return or space: nothing but keys from the menu to a reward, on to the next
+// problem, a level up, the exercise closed and Exit.
+TEST_F(ExerciseProgramTest, AKeyboardOrSwitchUserPlaysWithTabReturnAndSpaceAlone) {
+    StartWithSound();
+    const Bitmap menu = ExpectedMenu(1);
+    ASSERT_EQ(MenuShows(menu), "");
+    const auto ringed = [](Bitmap pixels, const Rect& control) {
+        platform::DrawFocusRing(pixels, control);
+        return pixels;
+    };
+    // Keys pressed at random type characters, which the menu ignores: the
+    // screen stays the same to the pixel, and no ring comes before a Tab.
+    ASSERT_TRUE(Xdo("key --delay 150 a 7 x 0 Return space q"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(MenuShows(menu, 500), "");
+
+    ASSERT_TRUE(Xdo("key Tab"));
+    EXPECT_EQ(MenuShows(ringed(menu, menu_layout::kPlus)), "");
+    ASSERT_TRUE(Xdo("key shift+Tab"));
+    EXPECT_EQ(MenuShows(ringed(menu, menu_layout::kExit)), "");
+    ASSERT_TRUE(Xdo("key shift+Tab"));
+    EXPECT_EQ(MenuShows(ringed(menu, menu_layout::kPlay)), "");
+
+    ASSERT_TRUE(Xdo("key Return"));
+    // A keyboard user starts on the first digit.
+    ASSERT_EQ(Shows(ringed(background_, layout::DigitButton(1)), kKeypad), "") << "the exercise screen did not come";
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    ReadProblem();
+    ASSERT_GE(a_, 1);
+    ASSERT_GE(b_, 1);
+
+    // The keypad's reading order: 1 to 9, then 0; the level arrows; close.
+    int focus = 0;
+    const auto tab_to = [&](int stop) {
+        std::string keys;
+        for (; focus != stop; focus = (focus + 1) % 13) keys += " Tab";
+        if (!keys.empty()) {
+            ASSERT_TRUE(Xdo("key --delay 100" + keys));
+        }
+    };
+    const auto digit_stop = [](int d) { return d == 0 ? 9 : d - 1; };
+    bool space = false;
+    for (const int number : {a_, b_, a_ + b_}) {
+        for (const char c : std::to_string(number)) {
+            tab_to(digit_stop(c - '0'));
+            ASSERT_TRUE(Xdo(space ? "key space" : "key Return"));
+            space = !space;
+        }
+        ExpectFeedback("Img_prav");
+    }
+    // The reward takes the focus; Return there goes on to the next problem.
+    const Rect reward = Rect::FromSize(464, 170, 171, 312);
+    EXPECT_EQ(Shows(ringed(Over(background_, "Image1", {464, 170}), reward), platform::FocusRingBounds(reward)), "");
+    ASSERT_TRUE(Xdo("key Return"));
+    EXPECT_EQ(Shows(background_, layout::kStrip), "") << "the reward stayed";
+    EXPECT_EQ(Shows(EmptyFields(), kFields), "") << "the fields were not emptied";
+
+    // Back on the digit the sum ended with; on to the up arrow.
+    tab_to(10);
+    ASSERT_TRUE(Xdo("key space"));
+    const Rect badge = Rect::FromSize(layout::kBadgeAt.x, layout::kBadgeAt.y, 49, 37);
+    EXPECT_EQ(Shows(Over(background_, "Imglev2", layout::kBadgeAt), badge), "");
+    EXPECT_EQ(Shows(ringed(background_, layout::kLevelUp), platform::FocusRingBounds(layout::kLevelUp)), "");
+
+    tab_to(12);
+    EXPECT_EQ(Shows(ringed(background_, layout::kClose), platform::FocusRingBounds(layout::kClose)), "");
+    ASSERT_TRUE(Xdo("key Return"));
+    EXPECT_EQ(MenuShows(ringed(menu, menu_layout::kPlay)), "") << "the menu did not come back with Play focused";
+    ASSERT_TRUE(Xdo("key Tab Return"));
+    const std::optional<int> code = WaitExit(5000);
+    ASSERT_TRUE(code.has_value()) << "still running after Exit";
+    EXPECT_EQ(*code, 0);
 }
 
 // F11 on the exercise: the same problem fills the screen, the digits answer at

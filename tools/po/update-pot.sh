@@ -18,6 +18,9 @@ case "$out" in /*) ;; *) out=$PWD/$out ;; esac
 # just above it goes to the translator.
 sources=(
   tools/artgen/picture_words.h
+  menu/mainUnit.cpp
+  exercise/Unitplus.cpp
+  platform/focus_layer.cpp
   platform/media_player.cpp
   platform/application.cpp
   platform/sound_file.h
