@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/message_catalogues.h"
 #include "exercise/layout.h"
+#include "language/language_bundle.h"
 #include "menu/mainUnit.h"
 #include "minus/Unitminus.h"
 #include "platform/focus_layer.h"
@@ -409,7 +409,7 @@ TEST_F(KeyboardTest, TheRingStandsOutOnEveryControlOfEveryScreenAndLeavesTheWind
 
 // A button is called by the very word painted on it, in the program's language.
 TEST_F(KeyboardTest, ControlNamesComeInTheProgramsLanguageAsThePicturesWords) {
-    const platform::Catalogue german = MessageCatalogue("de");
+    const platform::Catalogue german = BuiltInBundle("de").messages;
     app->SetCatalogue(german);
     Key(kTab);
     const char* painted[] = {"Adding", "Take away", "Play", "Exit"};
