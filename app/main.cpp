@@ -9,6 +9,7 @@
 #include "app/language_choice.h"
 #include "app/options.h"
 #include "assets/Language.h"
+#include "assets/sound_cue.h"
 #include "platform/error.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -58,5 +59,6 @@ int main(int argc, char** argv) {
         std::fputs("countup: cannot show its windows: no display found\n", stderr);
         return 1;
     }
+    SetCuesHeard(!parsed.options.no_sound);
     return RunCountup(*backend, language.code);
 }

@@ -29,6 +29,8 @@ ParsedOptions ParseOptions(std::span<const std::string_view> arguments) {
             parsed.action = OptionsAction::Version;
         } else if (argument == "--fullscreen") {
             parsed.options.fullscreen = true;
+        } else if (argument == "--no-sound") {
+            parsed.options.no_sound = true;
         } else if (argument == kLanguageOption) {
             if (i + 1 == arguments.size()) {
                 return Misuse("option '--language' needs a language code");
@@ -48,7 +50,9 @@ ParsedOptions ParseOptions(std::span<const std::string_view> arguments) {
     return parsed;
 }
 
-std::string_view UsageLine() { return "Usage: countup [--language CODE] [--fullscreen] [--help] [--version]"; }
+std::string_view UsageLine() {
+    return "Usage: countup [--language CODE] [--fullscreen] [--no-sound] [--help] [--version]";
+}
 
 std::string HelpText(std::span<const std::string_view> languages) {
     std::string text =
@@ -60,6 +64,8 @@ std::string HelpText(std::span<const std::string_view> languages) {
         "                   or ja; without it the system's language is used\n"
         "  --fullscreen     let every screen fill the whole monitor; F11 switches\n"
         "                   between full screen and a window at any time\n"
+        "  --no-sound       play no sounds, for computers without speakers or\n"
+        "                   headphones; the pictures show as always\n"
         "  -h, --help       show this help and end\n"
         "      --version    show the version and end\n";
     if (!languages.empty()) {

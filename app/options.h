@@ -13,6 +13,9 @@ struct Options {
     std::string language;
     // Every screen fills its monitor instead of sitting in an 800 x 600 window.
     bool fullscreen = false;
+    // No cue is played, so a computer without sound output shows no message
+    // about it; the pictures and the pause after each digit stay the same.
+    bool no_sound = false;
 };
 
 enum class OptionsAction {

@@ -10,7 +10,7 @@
 namespace {
 
 struct CommandLineCase {
-    std::vector<std::string_view> arguments;
+    std::vector<std::string> arguments;
     OptionsAction action;
     std::string language;
     bool fullscreen;
@@ -21,7 +21,8 @@ class CommandLine : public testing::TestWithParam<CommandLineCase> {};
 
 TEST_P(CommandLine, ReadsWhatTheUserAsked) {
     const CommandLineCase& c = GetParam();
-    const ParsedOptions parsed = ParseOptions(c.arguments);
+    const std::vector<std::string_view> arguments(c.arguments.begin(), c.arguments.end());
+    const ParsedOptions parsed = ParseOptions(arguments);
     EXPECT_EQ(parsed.action, c.action);
     EXPECT_EQ(parsed.error, c.error);
     if (c.action == OptionsAction::Run) {
@@ -51,13 +52,20 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{{"--full-screen"}, OptionsAction::Misuse, "", false, "unknown option '--full-screen'"},
         CommandLineCase{{"de"}, OptionsAction::Misuse, "", false, "unexpected argument 'de'"},
         CommandLineCase{{"--language"}, OptionsAction::Misuse, "", false, "option '--language' needs a language code"},
-        CommandLineCase{
-            {"--language="}, OptionsAction::Misuse, "", false, "option '--language' needs a language code"}));
+        CommandLineCase{{"--language="}, OptionsAction::Misuse, "", false, "option '--language' needs a language code"},
+        CommandLineCase{{"--no-sound", "--language", "uk"}, OptionsAction::Run, "uk", false, ""}));
+
+TEST(Options, NoSoundIsReadAndOffByDefault) {
+    const std::string_view quiet[] = {"--fullscreen", "--no-sound"};
+    EXPECT_TRUE(ParseOptions(quiet).options.no_sound);
+    EXPECT_TRUE(ParseOptions(quiet).options.fullscreen);
+    EXPECT_FALSE(ParseOptions({}).options.no_sound);
+}
 
 TEST(Options, UsageIsOneLineNamingEveryOption) {
     const std::string_view usage = UsageLine();
     EXPECT_EQ(usage.find('\n'), std::string_view::npos);
-    for (const char* option : {"--language", "--fullscreen", "--help", "--version"}) {
+    for (const char* option : {"--language", "--fullscreen", "--no-sound", "--help", "--version"}) {
         EXPECT_NE(usage.find(option), std::string_view::npos) << option;
     }
 }
@@ -67,7 +75,7 @@ TEST(Options, HelpListsEveryOptionAndTheLanguagesWithinATerminalsWidth) {
                                                      "ko", "nl", "pl", "pt_BR", "ru", "sv", "tr", "uk", "zh_CN",
                                                      "ca", "cs", "da", "fi",    "id", "nb", "ro", "vi"};
     const std::string help = HelpText(languages);
-    for (const char* option : {"--language CODE", "--fullscreen", "--help", "--version"}) {
+    for (const char* option : {"--language CODE", "--fullscreen", "--no-sound", "--help", "--version"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
     for (const std::string_view code : languages) {
