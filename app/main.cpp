@@ -7,10 +7,12 @@
 
 #include "app/countup.h"
 #include "app/language_choice.h"
+#include "app/message_catalogues.h"
 #include "app/options.h"
 #include "assets/Language.h"
 #include "assets/sound_cue.h"
 #include "platform/error.h"
+#include "platform/message.h"
 #include "platform/sdl/sdl_backend.h"
 
 int main(int argc, char** argv) {
@@ -37,7 +39,7 @@ int main(int argc, char** argv) {
                                         : ChooseRequestedLanguage(parsed.options.language, PictureLanguages());
     if (language.fell_back) {
         std::fprintf(stderr, "countup: there are no words in the language '%s'; the program speaks English\n",
-                     parsed.options.language.c_str());
+                     Echoed(parsed.options.language).c_str());
     }
     try {
         UseLanguage(language.code);
@@ -56,7 +58,10 @@ int main(int argc, char** argv) {
     // Without a display SDL would run on a driver that shows nothing, and the
     // program would sit there invisible.
     if (!platform::SdlHasDisplay()) {
-        std::fputs("countup: cannot show its windows: no display found\n", stderr);
+        // TRANSLATORS: Written in a terminal after "countup: " when countup is
+        // started where no screen can be reached (a remote shell, a server).
+        const platform::Message message{platform::N_("cannot show its windows: no display found"), {}};
+        std::fprintf(stderr, "countup: %s\n", message.In(MessageCatalogue(language.code)).c_str());
         return 1;
     }
     SetCuesHeard(!parsed.options.no_sound);

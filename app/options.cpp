@@ -3,6 +3,9 @@
 namespace {
 
 constexpr std::string_view kLanguageOption = "--language";
+// Longer than any language code with its region and variant; what a typo or a
+// pasted paragraph brings beyond it tells nothing more.
+constexpr std::size_t kEchoedLength = 40;
 
 ParsedOptions Misuse(std::string error) {
     ParsedOptions parsed;
@@ -32,16 +35,18 @@ ParsedOptions ParseOptions(std::span<const std::string_view> arguments) {
         } else if (argument == "--no-sound") {
             parsed.options.no_sound = true;
         } else if (argument == kLanguageOption) {
-            if (i + 1 == arguments.size()) {
+            // "--language --fullscreen" lost its code: taking the next option
+            // as one would silently drop that option.
+            if (i + 1 == arguments.size() || arguments[i + 1].starts_with("-")) {
                 return Misuse("option '--language' needs a language code");
             }
             parsed.options.language = arguments[++i];
         } else if (argument.starts_with(kLanguageOption) && argument[kLanguageOption.size()] == '=') {
             parsed.options.language = argument.substr(kLanguageOption.size() + 1);
         } else if (argument.starts_with("-")) {
-            return Misuse("unknown option '" + std::string(argument) + "'");
+            return Misuse("unknown option '" + Echoed(argument) + "'");
         } else {
-            return Misuse("unexpected argument '" + std::string(argument) + "'");
+            return Misuse("unexpected argument '" + Echoed(argument) + "'");
         }
         if (argument.starts_with(kLanguageOption) && parsed.options.language.empty()) {
             return Misuse("option '--language' needs a language code");
@@ -87,3 +92,22 @@ std::string HelpText(std::span<const std::string_view> languages) {
 }
 
 std::string_view VersionLine() { return "countup " COUNTUP_VERSION; }
+
+std::string Echoed(std::string_view typed) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    const bool cut = typed.size() > kEchoedLength;
+    if (cut) typed = typed.substr(0, kEchoedLength);
+    std::string out;
+    for (const char c : typed) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F) {
+            out += c;
+        } else {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        }
+    }
+    if (cut) out += "...";
+    return out;
+}

@@ -49,3 +49,8 @@ std::string HelpText(std::span<const std::string_view> languages);
 
 // The version, as "countup 1.0".
 std::string_view VersionLine();
+
+// Something the user typed, fit to be echoed in a one-line message: cut short
+// when long, with every byte that is not printable ASCII written as \xNN, so
+// that no terminal or log takes it for a control sequence or a line break.
+std::string Echoed(std::string_view typed);
