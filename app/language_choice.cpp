@@ -87,6 +87,17 @@ bool TraditionalChinese(const Tag& tag) {
 
 std::string_view LanguageOf(std::string_view code) { return code.substr(0, code.find('_')); }
 
+// Whether a catalogue is written in the characters the tag asks for. Only
+// Chinese has two scripts among the catalogues; a catalogue named by a
+// traditional region holds traditional characters, any other simplified.
+bool SameScript(std::string_view code, const Tag& tag) {
+    if (tag.language != "zh") {
+        return true;
+    }
+    const bool traditional_code = code == "zh_TW" || code == "zh_HK" || code == "zh_MO" || code == "zh_Hant";
+    return traditional_code == TraditionalChinese(tag);
+}
+
 // The catalogue for one tag, or "" when the program has none for it.
 std::string Match(const Tag& tag, std::span<const std::string_view> available) {
     if (tag.language.empty()) {
@@ -97,22 +108,18 @@ std::string Match(const Tag& tag, std::span<const std::string_view> available) {
     }
     const std::string exact = tag.language + "_" + tag.region;
     for (const std::string_view code : available) {
-        if (!tag.region.empty() && code == exact) {
-            // "zh-Hant-CN" names a simplified region but asks for the other script.
-            return TraditionalChinese(tag) && code == "zh_CN" ? "" : std::string(code);
-        }
-    }
-    for (const std::string_view code : available) {
-        if (code == tag.language) {
+        if (!tag.region.empty() && code == exact && SameScript(code, tag)) {
             return std::string(code);
         }
     }
-    if (TraditionalChinese(tag)) {
-        return "";
+    for (const std::string_view code : available) {
+        if (code == tag.language && SameScript(code, tag)) {
+            return std::string(code);
+        }
     }
     // Another region's words read better to a child than English does.
     for (const std::string_view code : available) {
-        if (LanguageOf(code) == tag.language) {
+        if (LanguageOf(code) == tag.language && SameScript(code, tag)) {
             return std::string(code);
         }
     }
@@ -132,6 +139,10 @@ LanguageChoice ChooseLanguage(std::span<const std::string> preferences, std::spa
 }
 
 LanguageChoice ChooseRequestedLanguage(std::string_view requested, std::span<const std::string_view> available) {
+    // Nothing typed names nothing to fall back from.
+    if (requested.empty()) {
+        return {std::string(kEnglish), false};
+    }
     std::string code = Match(ParseTag(requested), available);
     if (code.empty()) {
         return {std::string(kEnglish), true};

@@ -14,7 +14,8 @@ Message CannotPlay(const std::string& program, const std::string& path, std::str
     if (reason == kNoSuchFile) {
         // TRANSLATORS: A message box for a parent when a sound file is not where
         // it belongs. {file} is its full path, {program} the program's name
-        // (countup); keep the folder name "sound" as it is, it is the real name.
+        // (countup); keep the folder name "sound" as it is, it is the real name,
+        // inside your language's own quotation marks.
         return Message{N_("The sound file {file} is missing.\n\n"
                           "The folder \"sound\" with the sound files belongs in the same folder as {program} "
                           "itself. Copy it back there, or install {program} again.\n\n"
@@ -23,7 +24,7 @@ Message CannotPlay(const std::string& program, const std::string& path, std::str
     }
     // TRANSLATORS: A message box for a parent when a sound file is there but
     // cannot be played. {reason} is one of this catalogue's short reasons ("it is
-    // empty"), written to follow a colon.
+    // empty"): begin each of them as your language begins a clause after a colon.
     return Message{N_("The sound file {file} cannot be played: {reason}.\n\n"
                       "Put a working WAV file of the same name in its place, or install {program} again.\n\n"
                       "The exercise goes on without this sound."),

@@ -15,9 +15,9 @@ N_("countup has ended");
 // TRANSLATORS: Under "countup has ended" after Exit.
 N_("Reload the page to play again.");
 // TRANSLATORS: Under "countup has ended" when the program could not start.
-N_("It could not start. Reload the page to try again.");
+N_("countup could not start. Reload the page to try again.");
 // TRANSLATORS: Under "countup has ended" when the program stopped on a fault.
-N_("It stopped because of an error. Reload the page to play again.");
+N_("countup stopped because of an error. Reload the page to play again.");
 // TRANSLATORS: The button that closes a message on the page.
 N_("OK");
 // TRANSLATORS: Instead of the loading bar when the program's files cannot be

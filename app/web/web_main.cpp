@@ -33,7 +33,7 @@
 
 // clang-format off
 EM_JS(void, countup_page_ended, (int code), {
-  countupPage.ended(code === 0 ? null : countupPage.said("It could not start. Reload the page to try again."));
+  countupPage.ended(code === 0 ? null : countupPage.said("countup could not start. Reload the page to try again."));
 });
 // clang-format on
 

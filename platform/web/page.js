@@ -550,5 +550,5 @@ var countupPage = (function () {
 Module.locateFile = function (name, folder) { return folder + countupPage.address(name); };
 
 Module.onAbort = function () {
-  countupPage.ended(countupPage.said('It stopped because of an error. Reload the page to play again.'));
+  countupPage.ended(countupPage.said('countup stopped because of an error. Reload the page to play again.'));
 };

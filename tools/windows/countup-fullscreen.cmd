@@ -1,2 +1,2 @@
-@rem Starts countup with every screen filling the monitor.
+@rem Starts countup with its window filling the whole monitor.
 @start "" "%~dp0countup.exe" --fullscreen

@@ -88,9 +88,12 @@ def write_pot(source):
                     "the build wraps its lines.")
         names = kept_names(message)
         if names:
-            note += " Keep exactly as they are: " + ", ".join(names) + "."
+            note += " Keep exactly as they are: " + ", ".join(n.strip('"') for n in names) + "."
         if any(n.startswith('"') for n in names):
-            note += " A folder's name keeps its letters inside your language's own quotes."
+            # The straight quotes of the English are a typewriter's; a reader expects
+            # the marks of the language, and the message boxes use the same ones.
+            note += (" Put a folder's name inside your language's own quotation marks"
+                     " (as „…“, «…» or 「…」), the same as in the program's messages.")
         out += ["#. " + line for line in textwrap.wrap("TRANSLATORS: " + note, 77)]
         out.append(f"#: {source}:{number}")
         out.append("msgid " + po_string(message))
