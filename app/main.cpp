@@ -7,9 +7,11 @@
 
 #include "app/countup.h"
 #include "app/options.h"
+#include "assets/sound_cue.h"
 #include "language/applied_language.h"
 #include "language/choice.h"
 #include "platform/error.h"
+#include "platform/message.h"
 #include "platform/sdl/sdl_backend.h"
 
 int main(int argc, char** argv) {
@@ -34,7 +36,7 @@ int main(int argc, char** argv) {
     const LanguageChoice language = ChooseProgramLanguage(parsed.options.language, platform::SdlPreferredLanguages());
     if (language.fell_back) {
         std::fprintf(stderr, "countup: there are no words in the language '%s'; the program speaks English\n",
-                     parsed.options.language.c_str());
+                     Echoed(parsed.options.language).c_str());
     }
     try {
         ApplyLanguage(BuiltInBundle(language.code));
@@ -53,8 +55,12 @@ int main(int argc, char** argv) {
     // Without a display SDL would run on a driver that shows nothing, and the
     // program would sit there invisible.
     if (!platform::SdlHasDisplay()) {
-        std::fputs("countup: cannot show its windows: no display found\n", stderr);
+        // TRANSLATORS: Written in a terminal after "countup: " when countup is
+        // started where no screen can be reached (a remote shell, a server).
+        const platform::Message message{platform::N_("cannot show its windows: no display found"), {}};
+        std::fprintf(stderr, "countup: %s\n", message.In(AppliedMessages()).c_str());
         return 1;
     }
+    SetCuesHeard(!parsed.options.no_sound);
     return RunCountup(*backend);
 }

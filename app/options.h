@@ -13,6 +13,9 @@ struct Options {
     std::string language;
     // Every screen fills its monitor instead of sitting in an 800 x 600 window.
     bool fullscreen = false;
+    // No cue is played, so a computer without sound output shows no message
+    // about it; the pictures and the pause after each digit stay the same.
+    bool no_sound = false;
 };
 
 enum class OptionsAction {
@@ -46,3 +49,8 @@ std::string HelpText(std::span<const std::string_view> languages);
 
 // The version, as "countup 1.0".
 std::string_view VersionLine();
+
+// Something the user typed, fit to be echoed in a one-line message: cut short
+// when long, with every byte that is not printable ASCII written as \xNN, so
+// that no terminal or log takes it for a control sequence or a line break.
+std::string Echoed(std::string_view typed);

@@ -15,9 +15,15 @@ inline const std::string kWrongCue = std::string(kSoundFolder) + "/" + kWrongCue
 // The folder of the running program file, with its trailing separator.
 std::string ProgramFolder(const std::string& program_path);
 
+// Whether the cues are heard at all. A school whose computers have no sound
+// output (a thin client, a remote session) turns them off at start, so that no
+// cue asks for a device or a file; the pictures and the cue's time stay.
+void SetCuesHeard(bool heard);
+bool CuesHeard();
+
 // Plays the cue `relative_name` (resolved against the program's folder, never the
 // current folder) on `player` and returns 1000 ms after it started, the loop of
-// `app` holding meanwhile. Throws
+// `app` holding meanwhile; only waits when the cues are not heard. Throws
 // platform::Error, naming the file, when the file cannot be opened.
 void PlayCue(platform::Application& app, platform::MediaPlayer& player, const std::string& relative_name);
 

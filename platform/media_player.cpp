@@ -47,12 +47,14 @@ void MediaPlayer::Open() {
         // The system's own words for this name sound devices and drivers; a parent
         // needs to know where to look.
         // TRANSLATORS: A message box for a parent when the computer has no
-        // working sound output (no speakers, unplugged headphones).
+        // working sound output (no speakers, unplugged headphones). Keep
+        // "--no-sound" as it is: it is the option's real name.
         throw Error(Message{N_("{program} cannot play its sounds: the computer's sound output could not be "
                                "opened.\n\n"
                                "Check that speakers or headphones are connected and switched on. The next sound "
                                "tries again.\n\n"
-                               "The exercise goes on without sound until then."),
+                               "The exercise goes on without sound until then.\n\n"
+                               "To play without sound, start {program} with the option --no-sound."),
                             {{"program", app_.Title()}}});
     }
     clip_ = std::move(clip);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace platform {
@@ -13,9 +14,12 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
-// Desktops offer their scales in quarters (125 %, 150 %, 175 %, 200 %).
+// Desktops offer their scales in quarters (125 %, 150 %, 175 %, 200 %). A
+// value past the largest scale is bounded before it is rounded, so that no
+// setting, however absurd, reaches integer arithmetic.
 Scale NearestQuarter(double value) {
-    if (!std::isfinite(value) || value <= 1.0) return Scale{};
+    if (std::isnan(value) || value <= 1.0) return Scale{};
+    if (value >= kLargestScale.Value()) return kLargestScale;
     const auto quarters = static_cast<std::int64_t>(std::lround(value * 4.0));
     return Scale::Of(std::max<std::int64_t>(quarters, 4), 4);
 }
@@ -45,8 +49,8 @@ std::optional<double> SettingNumber(std::string_view text) {
             return std::nullopt;
         }
     }
-    if (digits == 0 || !std::isfinite(value) || value <= 0) return std::nullopt;
-    return value;
+    if (digits == 0 || value <= 0) return std::nullopt;
+    return std::isfinite(value) ? value : std::numeric_limits<double>::max();
 }
 
 Scale Scale::Of(std::int64_t num, std::int64_t den) {
@@ -67,20 +71,24 @@ Scale DesktopScale(std::optional<std::string_view> gdk_scale, std::optional<doub
     if (gdk_scale) {
         if (const std::optional<double> value = SettingNumber(*gdk_scale)) return NearestQuarter(*value);
     }
-    if (xft_dpi && *xft_dpi > 0) return ScaleOfDpi(*xft_dpi);
+    if (xft_dpi) return ScaleOfDpi(*xft_dpi);
     return Scale{};
 }
 
-Scale ScaleOfDpi(double dots_per_inch) { return NearestQuarter(dots_per_inch / 96.0); }
+Scale ScaleOfDpi(double dots_per_inch) {
+    if (std::isnan(dots_per_inch) || dots_per_inch <= 0) return Scale{};
+    return NearestQuarter(dots_per_inch / 96.0);
+}
 
 Scale FittingScale(Scale wanted, Size logical, Size area) {
     if (logical.width <= 0 || logical.height <= 0) return wanted;
-    Scale best = wanted;
+    if (area.width <= 0 || area.height <= 0) return Scale{};
+    Scale best = kLargestScale < wanted ? kLargestScale : wanted;
     const Scale across = Scale::Of(area.width, logical.width);
     const Scale down = Scale::Of(area.height, logical.height);
     if (across < best) best = across;
     if (down < best) best = down;
-    return best < Scale{} ? Scale{} : best;
+    return best < kSmallestScale ? kSmallestScale : best;
 }
 
 Rect Presentation::Picture() const {

@@ -35,23 +35,35 @@ struct Scale {
     friend bool operator<(const Scale& a, const Scale& b) { return a.num * b.den < b.num * a.den; }
 };
 
+// The largest scale a desktop setting can ask for: more than any monitor has
+// room for, so a setting beyond it is simply "as large as fits". It keeps every
+// product of a scale with a window's size far inside 64 bits.
+inline constexpr Scale kLargestScale{16, 1};
+// The smallest scale a window is shown at to fit a work area: below it the
+// screens would be too small to be any use, and a tiny or broken work area must
+// still leave a window a child can see.
+inline constexpr Scale kSmallestScale{1, 4};
+
 // The scale the desktop asks for: GDK_SCALE when it holds a number, otherwise
 // the font resolution (Xft.dpi) over the 96 dots per inch of a plain display.
 // Rounded to the nearest quarter, as desktops offer their scales, so that a
 // resolution of 100 does not blur the screens for a 4 % gain; never below 1,
-// since the screens are already as small as a child can use.
+// since only a small work area is a reason to shrink the screens, and never
+// above kLargestScale.
 Scale DesktopScale(std::optional<std::string_view> gdk_scale, std::optional<double> xft_dpi);
 
 // A positive number written as a desktop setting writes it ("2", " 1.5 ",
-// "192"), whatever the program's locale; nothing for anything else.
+// "192"), whatever the program's locale; nothing for anything else. Digits
+// beyond what a double holds give the largest double.
 std::optional<double> SettingNumber(std::string_view text);
 
-// The scale for a display of `dots_per_inch` (Windows gives each monitor its own).
+// The scale for a display of `dots_per_inch` (Windows gives each monitor its
+// own), as DesktopScale rounds and bounds it; 1 for anything not a resolution.
 Scale ScaleOfDpi(double dots_per_inch);
 
 // The largest scale, at most `wanted`, at which `logical` fits in `area` (a
-// monitor's work area, or the whole monitor); never below 1, where a screen
-// smaller than the picture leaves nothing better.
+// monitor's work area, or the whole monitor): below 1 on a screen smaller than
+// the picture, but never below kSmallestScale. 1 when the area is unknown (empty).
 Scale FittingScale(Scale wanted, Size logical, Size area);
 
 // Where a logical picture sits in a physical window and how presses map back.

@@ -245,8 +245,17 @@ Presentation SdlBackend::LayoutFor(const NativeWindow& w, Size physical_client) 
         return Windowed(logical, FittingScale(desktop, logical, usable));
     }
     // A framed window is as large as its frame and the user make it; the
-    // logical pixels cover all of it.
-    const Scale scale = FittingScale(desktop, logical, usable);
+    // logical pixels cover all of it. The layer places every window on one
+    // logical screen, measured at the screens' scale, so a framed window is
+    // shown no larger than the screens are: on a screen too small for them it
+    // shrinks with them, rather than taking a place meant for a smaller one.
+    Scale scale = FittingScale(desktop, logical, usable);
+    for (const auto& [handle, other] : windows_) {
+        if (!other.Screen()) continue;
+        const Size screen{std::max(other.options.client.width, 1), std::max(other.options.client.height, 1)};
+        const Scale screens = FittingScale(desktop, screen, usable);
+        if (screens < scale) scale = screens;
+    }
     return Presentation{scale, Size{Cover(scale, physical_client.width), Cover(scale, physical_client.height)},
                         physical_client, Point{}};
 }

@@ -267,7 +267,8 @@ TEST_F(ExerciseTest, WithoutASoundDeviceEveryCueSaysSoAndTheExerciseGoesOn) {
     EXPECT_EQ(backend.Messages()[0].text,
               "countup cannot play its sounds: the computer's sound output could not be opened.\n\n"
               "Check that speakers or headphones are connected and switched on. The next sound tries again.\n\n"
-              "The exercise goes on without sound until then.");
+              "The exercise goes on without sound until then.\n\n"
+              "To play without sound, start countup with the option --no-sound.");
 }
 
 TEST_F(ExerciseTest, ASoundFileReplacedWhileTheProgramRunsIsUsedFromTheNextCue) {

@@ -70,7 +70,7 @@ TEST(MessageCatalogues, EveryTranslationKeepsTheFieldsOfItsPattern) {
         "or install {program} again.\n\nThe exercise goes on without this sound.",
         "{program} cannot play its sounds: the computer's sound output could not be opened.\n\nCheck that speakers "
         "or headphones are connected and switched on. The next sound tries again.\n\nThe exercise goes on without "
-        "sound until then.",
+        "sound until then.\n\nTo play without sound, start {program} with the option --no-sound.",
         "Something went wrong, and {program} has to stop: {reason}\n\nStart {program} again. If this message comes "
         "back, install {program} again.",
     };

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "assets/Unitimage.h"
+#include "assets/sound_cue.h"
+#include "exercise/layout.h"
 #include "platform/application.h"
 #include "platform/quiet_spell.h"
 #include "tests/screens/exercise_fixture.h"
@@ -77,6 +80,7 @@ TEST_F(ExerciseTest, ALostDeviceIsOpenedAgainAndAFailureToDoSoIsReported) {
     const std::string& text = backend.Messages()[0].text;
     EXPECT_NE(text.find("sound output could not be opened"), std::string::npos) << text;
     EXPECT_NE(text.find("speakers or headphones"), std::string::npos) << text;
+    EXPECT_NE(text.find("start countup with the option --no-sound"), std::string::npos) << text;
     EXPECT_EQ(RightCues(), 1) << "no cue can start without a device";
     EXPECT_EQ(Stage, 3) << "the exercise goes on to the sum";
 
@@ -87,6 +91,37 @@ TEST_F(ExerciseTest, ALostDeviceIsOpenedAgainAndAFailureToDoSoIsReported) {
     EXPECT_EQ(backend.Messages().size(), 1u);
     EXPECT_EQ(Kinds(backend.DeviceCalls()), (std::vector<Device>{Device::Open, Device::Close, Device::Open}));
     EXPECT_EQ(Stage, 5);
+}
+
+// Started with --no-sound on a computer with no sound output and no sound files:
+// the same pictures for the same second at every cue, and not one message.
+TEST_F(ExerciseTest, WithoutSoundEveryCueKeepsItsPictureAndSecondAndNothingAsksForSound) {
+    struct Silence {
+        Silence() { SetCuesHeard(false); }
+        ~Silence() { SetCuesHeard(true); }
+    } silence;
+    std::filesystem::remove_all(folder / "sound");
+    backend.SetSoundFailure("no sound output on this computer");
+    struct Hold {
+        int stage;
+        int ms;
+        bool picture_shown;
+        bool operator==(const Hold&) const = default;
+    };
+    std::vector<Hold> holds;
+    backend.on_sleep = [&](int ms) {
+        const bool shown = !SameIn(Screen(FormPlus), FormImage->Imagefonplus.Pixels(), layout::kFeedbackArea);
+        holds.push_back(Hold{Stage, ms, shown});
+    };
+    Play({1, 0, 0, 0});  // 2 + 1
+    Digit(7);            // wrong
+    Solve();
+    EXPECT_EQ(holds, (std::vector<Hold>{{1, kCueMs, true}, {2, kCueMs, true}, {3, kCueMs, true}, {4, kCueMs, true}}));
+    EXPECT_EQ(Stage, 5);
+    EXPECT_EQ(RewardNo, 2);
+    EXPECT_TRUE(backend.Messages().empty());
+    EXPECT_TRUE(backend.DeviceCalls().empty());
+    EXPECT_TRUE(backend.SoundCalls().empty());
 }
 
 }  // namespace

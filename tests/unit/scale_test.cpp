@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,24 @@ TEST(DesktopScaleTest, FollowsGdkScaleOrElseTheFontResolutionInQuarters) {
         {"0", 144, Scale{3, 2}},
         {"-2", std::nullopt, Scale{1, 1}},
         {"nan", 120, Scale{5, 4}},
+        // Absurd settings ask for no more than the largest scale; the work
+        // area then decides how much of it fits.
+        {"2000000000000000000", std::nullopt, Scale{16, 1}},
+        {std::string_view("9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+                          "9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+                          "9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+                          "99999999999999999999999999999999999999999999999999999999999999999999"),
+         std::nullopt, Scale{16, 1}},
+        {std::nullopt, 40000000000000000000.0, Scale{16, 1}},
+        {std::nullopt, std::numeric_limits<double>::infinity(), Scale{16, 1}},
+        {std::nullopt, 1536, Scale{16, 1}},
+        {std::nullopt, 1530, Scale{16, 1}},
+        {std::nullopt, 1500, Scale{63, 4}},
+        // Negative or not a number at all: a plain display.
+        {std::nullopt, -192, Scale{1, 1}},
+        {std::nullopt, 0, Scale{1, 1}},
+        {std::nullopt, std::numeric_limits<double>::quiet_NaN(), Scale{1, 1}},
+        {"-2000000000000000000", 40000000000000000000.0, Scale{16, 1}},
     };
     for (const auto& c : cases) {
         const std::string label = "GDK_SCALE " + std::string(c.gdk ? "'" + std::string(*c.gdk) + "'" : "unset") +
@@ -75,15 +94,29 @@ TEST(DesktopScaleTest, TheLargestScaleThatFitsTheWorkArea) {
         {Scale{2, 1}, Size{1080, 1880}, Scale{27, 20}},
         // Exactly fitting is fitting.
         {Scale{2, 1}, Size{1600, 1200}, Scale{2, 1}},
-        // A work area smaller than the screens leaves them as they are.
-        {Scale{2, 1}, Size{1024, 560}, Scale{1, 1}},
-        {Scale{1, 1}, Size{640, 480}, Scale{1, 1}},
+        // A work area smaller than the screens shrinks them: a netbook's
+        // panel, a seven-inch touch display, an old 640 x 480 monitor.
+        {Scale{2, 1}, Size{1024, 560}, Scale{14, 15}},
+        {Scale{1, 1}, Size{1024, 568}, Scale{71, 75}},
+        {Scale{1, 1}, Size{800, 480}, Scale{4, 5}},
+        {Scale{1, 1}, Size{640, 480}, Scale{4, 5}},
+        {Scale{1, 1}, Size{480, 800}, Scale{3, 5}},
+        // But not to nothing: a work area a broken panel has all but eaten
+        // still leaves a window a child can see.
+        {Scale{1, 1}, Size{100, 60}, Scale{1, 4}},
+        // The largest scale is bounded, whoever asks for more, and fits on
+        // every monitor that has room for it.
+        {Scale{2000000000000000000, 1}, Size{1280, 1024}, Scale{8, 5}},
+        {Scale{2000000000000000000, 1}, Size{20000, 20000}, Scale{16, 1}},
+        // Nothing known of the area: the screens as they are.
+        {Scale{2, 1}, Size{0, 0}, Scale{1, 1}},
+        {Scale{2, 1}, Size{-5, 900}, Scale{1, 1}},
     };
     for (const auto& c : cases) {
         const Scale got = platform::FittingScale(c.wanted, kScreen, c.area);
         EXPECT_EQ(Text(got), Text(c.expected)) << Text(c.wanted) << " in " << c.area.width << " x " << c.area.height;
         const Presentation p = platform::Windowed(kScreen, got);
-        if (!got.IsOne()) {
+        if (!(got == Scale{}) && !(got == platform::kSmallestScale)) {
             EXPECT_LE(p.window.width, c.area.width);
             EXPECT_LE(p.window.height, c.area.height);
         }
@@ -100,6 +133,9 @@ std::vector<std::pair<std::string, Presentation>> Layouts() {
         {"2", platform::Windowed(kScreen, Scale{2, 1})},
         {"3", platform::Windowed(kScreen, Scale{3, 1})},
         {"37/30 (a laptop's work area)", platform::Windowed(kScreen, Scale{37, 30})},
+        {"71/75 (a netbook's work area)", platform::Windowed(kScreen, Scale{71, 75})},
+        {"4/5 (a seven-inch display)", platform::Windowed(kScreen, Scale{4, 5})},
+        {"full screen 800 x 480", platform::FullScreen(kScreen, Size{800, 480})},
         {"full screen 1366 x 768", platform::FullScreen(kScreen, Size{1366, 768})},
         {"full screen 1920 x 1080", platform::FullScreen(kScreen, Size{1920, 1080})},
         {"full screen 3840 x 2160", platform::FullScreen(kScreen, Size{3840, 2160})},
@@ -193,10 +229,10 @@ TEST(ScaledViewTest, PartsScaledOneByOneGiveTheWholePictureScaledAtOnce) {
     const Size logical{64, 48};
     const platform::Bitmap pixels = TwoToned(logical);
     const Presentation layouts[] = {
-        platform::Windowed(logical, Scale{3, 2}),
-        platform::Windowed(logical, Scale{2, 1}),
-        platform::Windowed(logical, Scale{37, 30}),
-        platform::FullScreen(logical, Size{170, 96}),
+        platform::Windowed(logical, Scale{3, 2}),    platform::Windowed(logical, Scale{2, 1}),
+        platform::Windowed(logical, Scale{37, 30}),  platform::Windowed(logical, Scale{4, 5}),
+        platform::Windowed(logical, Scale{1, 2}),    platform::FullScreen(logical, Size{170, 96}),
+        platform::FullScreen(logical, Size{48, 40}),
     };
     for (const Presentation& layout : layouts) {
         platform::ScaledView whole;

@@ -478,6 +478,18 @@ TEST_F(ExerciseProgramTest, WithoutItsSoundFolderEachCueSaysSoOnceAndTheExercise
     EXPECT_EQ(MenuShows(ExpectedMenu(1)), "");
 }
 
+// A school's thin client: no sound output and, here, no sound folder either.
+// With --no-sound a problem is played to its reward with every picture and not
+// one message box.
+TEST_F(ExerciseProgramTest, WithNoSoundAProblemIsPlayedWithoutASingleBox) {
+    Start("countup", std::nullopt, {"SDL_AUDIODRIVER=no-such-driver"}, {"--no-sound"});
+    ASSERT_NO_FATAL_FAILURE(SolveAProblemUpToItsReward());
+    EXPECT_EQ(ShellOutput("xwininfo -root -tree | grep '\"countup\"' | grep -v ' 800x600+'"), "")
+        << "a message box came";
+    ClickAt(MiddleOf(layout::kClose));
+    EXPECT_EQ(MenuShows(ExpectedMenu(1)), "");
+}
+
 // A message box that closes over the counters, a half-typed problem or the badge
 // takes none of them away: the screen is back pixel for pixel as it was.
 TEST_F(ExerciseProgramTest, AMessageBoxClosingOverTheProblemTakesNothingAway) {

@@ -183,6 +183,11 @@ TEST(NoDisplayStart, SaysOnlyCountupsOwnLine) {
         ShellOutput("cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER '" +
                     std::string(COUNTUP_PROGRAM) + "' 2>&1 >/dev/null; echo \"exit $?\"");
     EXPECT_EQ(out, "countup: cannot show its windows: no display found\nexit 1\n");
+    // In the language asked for, as everything else the program says.
+    const std::string german =
+        ShellOutput("cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER '" +
+                    std::string(COUNTUP_PROGRAM) + "' --language de 2>&1 >/dev/null; echo \"exit $?\"");
+    EXPECT_EQ(german, "countup: kann seine Fenster nicht zeigen: kein Bildschirm gefunden\nexit 1\n");
 }
 
 }  // namespace

@@ -124,11 +124,17 @@ void RealProgramTest::SetUp() {
     fs::create_directories(folder_ / "bin");
     const Shot shot = ScreenShot();
     screen_ = Size{shot.width, shot.height};
+    std::optional<double> xft_dpi;
     if (const char* dpi = std::getenv("COUNTUP_TEST_XFT_DPI")) {
         // Each run has an X server of its own: the resource is the desktop's setting for this run.
         ASSERT_EQ(Shell("echo 'Xft.dpi: " + std::string(dpi) + "' | xrdb -merge"), 0);
-        desktop_scale_ = platform::ScaleOfDpi(std::atof(dpi));
+        xft_dpi = platform::SettingNumber(dpi);
     }
+    const char* gdk_scale = std::getenv("GDK_SCALE");
+    desktop_scale_ =
+        platform::DesktopScale(gdk_scale ? std::optional<std::string_view>(gdk_scale) : std::nullopt, xft_dpi);
+    if (const char* panel = std::getenv("COUNTUP_TEST_PANEL")) panel_ = std::make_unique<DeskPanel>(std::atoi(panel));
+    work_ = WorkArea(screen_);
     if (std::getenv("COUNTUP_TEST_FULLSCREEN") != nullptr)
         ExpectFullScreen();
     else
@@ -137,8 +143,10 @@ void RealProgramTest::SetUp() {
 
 void RealProgramTest::ExpectWindowed() {
     const Size screen{800, 600};
-    view_ = platform::Windowed(screen, platform::FittingScale(desktop_scale_, screen, screen_));
-    view_.offset = platform::CentredPlace(screen_, view_.window);
+    const Size work{work_.Width(), work_.Height()};
+    view_ = platform::Windowed(screen, platform::FittingScale(desktop_scale_, screen, work));
+    const Point centred = platform::CentredPlace(work, view_.window);
+    view_.offset = Point{work_.left + centred.x, work_.top + centred.y};
     window_at_ = view_.offset;
     menu_at_ = view_.offset;
 }

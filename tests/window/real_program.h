@@ -10,9 +10,11 @@
 // the Windows build under Wine, from a folder named with spaces and letters
 // outside ASCII.
 //
-// COUNTUP_TEST_XFT_DPI (a font resolution the test sets on the X server) and
-// COUNTUP_TEST_FULLSCREEN (the program started with --fullscreen) show the
-// screens larger; the tests then click and look at the places the child sees.
+// COUNTUP_TEST_XFT_DPI (a font resolution the test sets on the X server), GDK_SCALE
+// and COUNTUP_TEST_FULLSCREEN (the program started with --fullscreen) show the
+// screens larger, a small screen or COUNTUP_TEST_PANEL (a desktop panel of that
+// many pixels along the bottom) smaller; the tests then click and look at the
+// places the child sees.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,10 +22,12 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "desk_panel.h"
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
 #include "platform/scale.h"
@@ -110,6 +114,9 @@ protected:
     platform::Presentation view_;
     platform::Point window_at_;
     platform::Scale desktop_scale_;
+    // The part of the screen the window manager offers windows.
+    platform::Rect work_;
+    std::unique_ptr<DeskPanel> panel_;
     unsigned long menu_id_ = 0;
     unsigned long minus_id_ = 0;
     static constexpr std::chrono::milliseconds kApart{700};

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The installer as a school's IT uses it, in a Wine prefix of the test's own: a
 # silent install per machine, the installed program played to a reward from
-# Program Files, the Start-menu shortcut and the Apps and Features entry, an
+# Program Files, the Start-menu shortcuts and the Apps and Features entry, an
 # upgrade to a rebuilt package of a higher version (and no way back), and a
 # silent uninstall that leaves no file and no registry entry behind.
 #
@@ -93,6 +93,11 @@ check "a full-screen shortcut beside it" test "$(wc -l <<<"$full")" = 1 -a -n "$
 check "it starts the installed program with --fullscreen" \
   sh -c "(strings -e l '$full'; strings '$full') | grep -q -- '--fullscreen' &&
          (strings -e l '$full'; strings '$full') | grep -qi 'Program Files.countup.countup.exe'"
+quiet=$(find "$drive_c" -path '*/Start Menu/Programs/countup (no sound).lnk')
+check "a no-sound shortcut beside them" test "$(wc -l <<<"$quiet")" = 1 -a -n "$quiet"
+check "it starts the installed program with --no-sound" \
+  sh -c "(strings -e l '$quiet'; strings '$quiet') | grep -q -- '--no-sound' &&
+         (strings -e l '$quiet'; strings '$quiet') | grep -qi 'Program Files.countup.countup.exe'"
 keys=$(uninstall_keys)
 check "one Apps and Features entry" test -n "$keys" -a "$(wc -l <<<"$keys")" = 1
 key=$(head -n1 <<<"$keys")

@@ -28,6 +28,7 @@ sources=(
   platform/sound_file_win32.cpp
   platform/wav_decoder.cpp
   app/web/web_main.cpp
+  app/main.cpp
 )
 
 cd "$root"
