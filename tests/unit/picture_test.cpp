@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bmp_fixtures.h"
+#include "error_text.h"
 #include "pixel_support.h"
 #include "platform/bmp_decoder.h"
 #include "platform/error.h"
@@ -41,14 +42,7 @@ Bytes SampleJpeg() {
         JpegKind::Progressive);
 }
 
-std::string ErrorText(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const platform::Error& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
+using countup_test::ErrorText;
 
 TEST(PictureTest, BmpIsDecodedAtItsFirstDrawAndDrawsByItsMode) {
     // kBmp4's bottom-left pixel is black, so keyed drawing leaves its black out.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "error_text.h"
 #include "platform/error.h"
 
 namespace {
@@ -38,14 +39,7 @@ Bytes Pack(const std::vector<std::pair<std::string, Bytes>>& patches, std::uint1
     return out;
 }
 
-std::string ErrorText(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const platform::Error& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
+using countup_test::ErrorText;
 
 TEST(WordPackTest, ReadsEveryPatchInOrderPointingIntoThePack) {
     const Bytes pack = Pack({{"Imgmain", {1, 2, 3}}, {"Image20", {}}, {"Imgmain", {4}}});
