@@ -92,6 +92,10 @@ void Form::Hide() {
     visible_ = false;
     capture_.reset();
     invalid_ = Rect{};
+    // A hidden window keeps no copy of its pixels for the focus ring; showing it
+    // paints it whole again.
+    frame_.reset();
+    drawn_mark_.reset();
     app_.FormHidden(this);
 }
 

@@ -57,6 +57,17 @@ TEST_F(ExerciseTest, ALongRandomSessionKeepsTheStateSoundAndMemoryFlat) {
     std::mt19937 pick(20261212);
     auto chance = [&](int percent) { return static_cast<int>(pick() % 100) < percent; };
 
+    // The focus ring keeps a copy of its window's pixels while it shows, and a
+    // random Tab may have shown it; a right-button press hides it and does
+    // nothing else, so both measurements see the windows without it.
+    const auto hide_focus_ring = [&] {
+        const std::int64_t t = backend.NowMs() + 1;
+        if (FormPlus->Visible())
+            backend.PostClick(FormPlus->Handle(), kBackground, platform::MouseButton::Right, t);
+        else
+            backend.PostClick(Form1->Handle(), {5, 5}, platform::MouseButton::Right, t);
+        Settle();
+    };
     bool started = false;
     std::size_t heap_at_half = 0;
     int solved = 0;
@@ -64,6 +75,7 @@ TEST_F(ExerciseTest, ALongRandomSessionKeepsTheStateSoundAndMemoryFlat) {
         if (i % 1000 == 0) backend.ClearSoundCalls();  // the log keeps every clip
         if (i == events / 2) {
             backend.ClearSoundCalls();
+            hide_focus_ring();
             heap_at_half = HeapInUse();
         }
         const std::int64_t t = backend.NowMs() + 1 + static_cast<int>(pick() % 700);
@@ -113,6 +125,7 @@ TEST_F(ExerciseTest, ALongRandomSessionKeepsTheStateSoundAndMemoryFlat) {
     EXPECT_GT(solved, events / 100);
     EXPECT_TRUE(backend.Messages().empty());
     backend.ClearSoundCalls();
+    hide_focus_ring();
 #if !defined(__SANITIZE_ADDRESS__)
     // A few kilobytes of slack for the allocator's own bookkeeping.
     EXPECT_LT(HeapInUse(), heap_at_half + kHeapSlack);

@@ -135,12 +135,13 @@ TEST_F(FormWindowTest, HotZoneClicksFollowTheDoubleClickRule) {
 }
 
 // Keys type their character into the key handler; Tab and keys held with Alt
-// type nothing.
+// type nothing. Tab puts the focus on the form's one control, so the Return
+// after it is that control's click, not a typed character.
 TEST_F(FormWindowTest, KeysTypeTheirCharacterTabAndAltKeysDoNot) {
     ASSERT_TRUE(Xdo("key --delay 30 7 Tab alt+5 a shift+b Return Escape BackSpace Left F2 0"));
     RunUntilLogged(7);
     EXPECT_EQ(form_->log,
-              (std::vector<std::string>{"key 7", "key a", "key B", "key \r", "key \x1b", "key \b", "key 0"}));
+              (std::vector<std::string>{"key 7", "key a", "key B", "click", "key \x1b", "key \b", "key 0"}));
 }
 
 // Input made while a handler holds the thread is handled afterwards, in the
