@@ -20,6 +20,7 @@ sources=(
   tools/artgen/picture_words.h
   menu/mainUnit.cpp
   exercise/Unitplus.cpp
+  exercise/spoken_words.h
   platform/focus_layer.cpp
   platform/media_player.cpp
   platform/application.cpp
