@@ -74,10 +74,12 @@ TFormPlus::TFormPlus(platform::Application& app)
     for (int d = 0; d < 10; ++d)
         digits[d]->SetAccess(platform::ControlRole::Button, platform::Text{{}, kDigitNames[d]});
     // TRANSLATORS: The name a screen reader gives the up arrow on the exercise
-    // screen, which makes the sums harder. Lower case, as a button's name is read.
+    // screen, which makes the sums harder, with your catalogue's word for "Level".
+    // Lower case, as a button's name is read.
     Imglev_up.SetAccess(platform::ControlRole::Button, platform::NC_("control", "level up"));
     // TRANSLATORS: The name a screen reader gives the down arrow on the exercise
-    // screen, which makes the sums easier. Lower case, as a button's name is read.
+    // screen, which makes the sums easier, with your catalogue's word for "Level".
+    // Lower case, as a button's name is read.
     Imglev_dn.SetAccess(platform::ControlRole::Button, platform::NC_("control", "level down"));
     ImgClose.SetAccess(platform::ControlRole::Button, platform::NC_("control", "close"));
 }

@@ -21,16 +21,18 @@ inline constexpr platform::Text kSecondGroup = platform::NC_("spoken", "second g
 // number in it ("one picture" would give the count away). Lower case.
 inline constexpr platform::Text kPicture = platform::NC_("spoken", "picture");
 // TRANSLATORS: Said when the digit just typed finishes a number and it is right
-// (the same moment as the happy sound). {number} is that number in digits, as 7
-// or 12. Keep {number} as it is.
+// (the same moment as the happy sound): praise for a right answer, not "OK".
+// {number} is that number in digits, as 7 or 12. Keep {number} as it is.
 inline constexpr platform::Text kRight = platform::NC_("spoken", "{number}: right!");
 // TRANSLATORS: Said when the digit just typed is wrong (the same moment as the
 // "try again" sound); the child types again. {digit} is the digit typed, 0 to 9.
 // Kind, never scolding. Keep {digit} as it is.
 inline constexpr platform::Text kTryAgain = platform::NC_("spoken", "{digit}: try again.");
 // TRANSLATORS: Said when the level changes with the arrows. {level} is 1, 2 or
-// 3; {limit} is the largest sum of that level: 5, 10 or 20. Keep {level} and
-// {limit} as they are.
+// 3; {limit} is the largest sum of that level: 5, 10 or 20. It must read right
+// for all three: where your language would put an ending on the number or
+// make a word agree with it, choose a wording that needs none. Use your
+// catalogue's word for "Level". Keep {level} and {limit} as they are.
 inline constexpr platform::Text kLevel = platform::NC_("spoken", "Level {level}: sums up to {limit}.");
 
 }  // namespace spoken

@@ -47,8 +47,10 @@ void MediaPlayer::Open() {
         // The system's own words for this name sound devices and drivers; a parent
         // needs to know where to look.
         // TRANSLATORS: A message box for a parent when the computer has no
-        // working sound output (no speakers, unplugged headphones). Keep
-        // "--no-sound" as it is: it is the option's real name.
+        // working sound output (no speakers, unplugged headphones). "The next
+        // sound tries again": countup tries the sound output again when it next
+        // plays a sound (the sound itself does not try). Keep "--no-sound" as it
+        // is: it is the option's real name.
         throw Error(Message{N_("{program} cannot play its sounds: the computer's sound output could not be "
                                "opened.\n\n"
                                "Check that speakers or headphones are connected and switched on. The next sound "
