@@ -145,6 +145,11 @@ public:
             XEvent event{};
             XNextEvent(display_, &event);
             switch (event.type) {
+                case UnmapNotify:
+                    // Hidden away, the box would leave the program waiting for
+                    // an answer nobody can give: it comes straight back.
+                    XMapRaised(display_, window_);
+                    break;
                 case MapNotify:
                     // Without a window manager nothing else gives the box the
                     // keyboard, and Enter would go to the window beneath.
@@ -207,6 +212,15 @@ private:
         SetAtoms(display_, window_, "_NET_WM_WINDOW_TYPE", {"_NET_WM_WINDOW_TYPE_DIALOG"});
         // The program's windows stay on top of others; its box must stay on top of them.
         SetAtoms(display_, window_, "_NET_WM_STATE", {"_NET_WM_STATE_MODAL", "_NET_WM_STATE_ABOVE"});
+        // Moving and closing are all a box needs; minimized, it would leave the
+        // program waiting behind it with nothing on the screen to answer.
+        constexpr long kFunctionsAndDecorations = 1 | 2;
+        constexpr long kMoveAndClose = 4 | 32;
+        constexpr long kBorderTitleAndMenu = 2 | 8 | 16;
+        const long motif[5] = {kFunctionsAndDecorations, kMoveAndClose, kBorderTitleAndMenu, 0, 0};
+        const Atom motif_hints = XInternAtom(display_, "_MOTIF_WM_HINTS", False);
+        XChangeProperty(display_, window_, motif_hints, motif_hints, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(motif), 5);
         delete_window_ = XInternAtom(display_, "WM_DELETE_WINDOW", False);
         XSetWMProtocols(display_, window_, &delete_window_, 1);
 
