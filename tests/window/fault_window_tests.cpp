@@ -340,6 +340,29 @@ INSTANTIATE_TEST_SUITE_P(Scripts, BoxScriptTest,
                              return std::string(shown.param.name);
                          });
 
+// Where the box program is missing, as in a copy of countup taken without it,
+// the message still comes, in SDL's own box, and Return closes it.
+TEST_F(FaultProgramTest, WithoutTheBoxProgramSdlsBoxStillSaysIt) {
+    if (UnderWine()) GTEST_SKIP() << "the Windows box is the system's own";
+    with_box_program_ = false;
+    Start("countup");
+    ASSERT_EQ(MenuShows(ExpectedMenu(1)), "");
+    PlayAndTypeAWrongDigit();
+    const std::string box = MessageBox(5000ms);
+    ASSERT_NE(box, "") << "no message box within 5 s";
+    EXPECT_EQ(ShellOutput("xprop -id " + box + " WM_CLASS").find("countup-box"), std::string::npos);
+    ASSERT_TRUE(WaitUntil([&] { return Shell("xwininfo -id " + box + " | grep -q IsViewable") == 0; }, 5s));
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(Xdo("windowfocus --sync " + box + " key Return"));
+    EXPECT_TRUE(WaitUntil([&] { return Shell("xwininfo -id " + box + " 2>/dev/null | grep -q IsViewable") != 0; }, 5s));
+    std::string menu = "no click given";
+    for (int click = 0; click < 3 && !menu.empty(); ++click) {
+        ClickAt(MiddleOf(layout::kClose));
+        menu = MenuShows(ExpectedMenu(1), 3000);
+    }
+    EXPECT_EQ(menu, "") << "the program no longer answers after the box";
+}
+
 // Started where no display can be reached (from a text console, over ssh), the
 // program's one line is all a parent reads: the libraries it might have tried
 // on the way (Wayland's, which wants XDG_RUNTIME_DIR) say nothing.
