@@ -13,19 +13,21 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <string>
 
 #include "platform/box_text.h"
 #include "platform/language_preferences.h"
 #include "platform/sdl/window_system.h"
+#include "platform/sdl/x11_box_helper.h"
 #include "platform/sdl/x11_box_process.h"
 
 namespace platform::window_system {
 
 namespace {
 
-// Characters a line of the message box holds: about 500 pixels of SDL's box
+// Characters a line of SDL's message box holds: about 500 pixels of its
 // font, so the box fits a screen of 800 pixels with room to spare.
 constexpr std::size_t kBoxColumns = 60;
 
@@ -164,7 +166,13 @@ std::string ProgramPath() {
 
 void Pause(int ms) { SDL_Delay(static_cast<Uint32>(std::max(ms, 0))); }
 
-bool ShowMessageBox(SDL_Window* owner, const std::string& title, const std::string& text) {
+namespace {
+
+std::optional<std::string> BoxHelper() { return x11::BoxHelperBeside(ProgramPath()); }
+
+// SDL's own box, drawn with the X server's fonts: what is left where the box
+// program is missing or cannot start.
+bool ShowServerFontBox(SDL_Window* owner, const std::string& title, const std::string& text) {
     // SDL's box makes one line of each paragraph however long it is, and a
     // screen cuts it off: the text comes wrapped, narrow enough for the
     // smallest screen the program fits on.
@@ -177,13 +185,50 @@ bool ShowMessageBox(SDL_Window* owner, const std::string& title, const std::stri
            scope.Interrupted();
 }
 
+bool ServerFontsShow(const std::string& text) {
+    // Past ASCII SDL's box needs the X server's Unicode fonts, and even with
+    // them it neither joins letters nor runs them right to left.
+    return SimpleScriptsOnly(text) && ServerHasUnicodeFonts();
+}
+
+}  // namespace
+
+bool ShowMessageBox(SDL_Window* owner, const std::string& title, const std::string& text) {
+    if (const auto helper = BoxHelper()) {
+        std::vector<std::string> arguments{"--title", title};
+        if (const std::uintptr_t parent = owner != nullptr ? NativeWindowOf(owner) : 0; parent != 0) {
+            arguments.insert(arguments.end(), {"--parent", std::to_string(parent)});
+            const Scale scale = DesktopScaleOf(owner);
+            arguments.insert(arguments.end(), {"--scale", std::to_string(scale.num) + "/" + std::to_string(scale.den)});
+        }
+        arguments.insert(arguments.end(), {"--", text});
+        const x11::HelperAnswer answer = x11::RunBoxHelper(*helper, arguments);
+        if (answer == x11::HelperAnswer::Yes || answer == x11::HelperAnswer::Interrupted) return true;
+    }
+    return ShowServerFontBox(owner, title, text);
+}
+
 bool BoxCanShow(const std::string& text) {
     if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
         return true;
     }
-    // Past ASCII the box needs the X server's Unicode fonts, and even with them
-    // it neither joins letters nor runs them right to left.
-    return SimpleScriptsOnly(text) && ServerHasUnicodeFonts();
+    const auto helper = BoxHelper();
+    if (!helper) return ServerFontsShow(text);
+    // A cue that cannot play asks again at every press of a digit, with the
+    // same words each time; the fonts do not change while the program runs.
+    static std::map<std::string, bool> answers;
+    if (const auto known = answers.find(text); known != answers.end()) return known->second;
+    bool can = false;
+    switch (x11::RunBoxHelper(*helper, {"--can-show", "--", text})) {
+        case x11::HelperAnswer::Yes: can = true; break;
+        case x11::HelperAnswer::No: can = false; break;
+        // The program's end is near; English says it as well as any.
+        case x11::HelperAnswer::Interrupted: return false;
+        // The box will then be SDL's own.
+        case x11::HelperAnswer::Failed: can = ServerFontsShow(text); break;
+    }
+    answers.emplace(text, can);
+    return can;
 }
 
 std::vector<std::string> PreferredLanguages() {

@@ -65,6 +65,10 @@ check "the command is found in a user's PATH" test -n "$program"
 real=$(readlink -f "$program")
 check "it is the program beside its sound folder" test -f "$(dirname "$real")/sound/0.wav" -a -f "$(dirname "$real")/sound/1.wav"
 check "the program file is stripped" sh -c "file -L '$real' | grep -q ', stripped'"
+check "the message box's own program is beside it, stripped" \
+  sh -c "test -x '$(dirname "$real")/countup-box' && file -L '$(dirname "$real")/countup-box' | grep -q ', stripped'"
+check "the package depends on the Pango that box draws with" \
+  sh -c "dpkg-query -W -f='\${Depends}' countup | grep -q libpango"
 check "the manual page is installed" test -f /usr/share/man/man6/countup.6.gz
 for size in 16 24 32 48 64 128 256; do
   icon=/usr/share/icons/hicolor/${size}x${size}/apps/countup.png

@@ -1,6 +1,8 @@
 // Faults a parent may meet in the real program, each of which must end in a
-// clear word: odd sound files behind a cue, and signals while a message box is up.
+// clear word: odd sound files behind a cue, signals while a message box is up,
+// and the message box in every script.
 #include <gtest/gtest.h>
+#include <pango/pangocairo.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +10,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -62,13 +66,15 @@ protected:
         return {};
     }
 
-    // Processes that run the program file of this test: the program and any box it drew.
+    // Processes that run the program file of this test or its box program
+    // beside it: the program and any box it drew.
     int ProcessesOfTheProgram() const {
+        const fs::path box = program_.parent_path() / "countup-box";
         int count = 0;
         for (const auto& entry : fs::directory_iterator("/proc")) {
             std::error_code ec;
             const fs::path exe = fs::read_symlink(entry.path() / "exe", ec);
-            if (!ec && exe == program_) ++count;
+            if (!ec && (exe == program_ || exe == box)) ++count;
         }
         return count;
     }
@@ -149,7 +155,7 @@ TEST_P(SignalTest, EndsTheProgramAndTheBoxAlike) {
         PlayAndTypeAWrongDigit();
         ASSERT_NE(MessageBox(5000ms), "") << "no message box";
         std::this_thread::sleep_for(300ms);
-        ASSERT_EQ(ProcessesOfTheProgram(), 2) << "the box is drawn by a copy of the program";
+        ASSERT_EQ(ProcessesOfTheProgram(), 2) << "the box is drawn by a process of its own";
     }
     ASSERT_EQ(kill(pid_, c.signal), 0);
     const std::optional<int> code = WaitExit(3000);
@@ -173,6 +179,189 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalTest,
                                            SignalCase{"hup_with_a_box", SIGHUP, true, 128 + SIGHUP},
                                            SignalCase{"kill_with_a_box", SIGKILL, true, 128 + SIGKILL}),
                          [](const ::testing::TestParamInfo<SignalCase>& info) { return std::string(info.param.name); });
+
+// The sound message in languages of three scripts, from folders named in
+// Cyrillic and in Chinese characters: the box is a dialog of the program's
+// window drawn by the box program, says the message in the language and not in
+// English, shows its text as Pango draws it (never the X server's garbage),
+// and Return closes it with play going on.
+struct ScriptCase {
+    const char* name;
+    const char* language;
+    const char* folder;
+    char32_t script_first;  // a range of letters the language's words are written in
+    char32_t script_last;
+};
+
+class BoxScriptTest : public FaultProgramTest, public ::testing::WithParamInterface<ScriptCase> {
+protected:
+    static std::string Property(const std::string& box, const std::string& name) {
+        return ShellOutput("xprop -id " + box + " " + name);
+    }
+
+    // The 800 x 600 screens as the screen shows them now.
+    platform::Bitmap Screens() const {
+        const Shot shot = ScreenShot();
+        platform::Bitmap out(layout::kScreenWidth, layout::kScreenHeight);
+        for (int y = 0; y < out.Height(); ++y)
+            for (int x = 0; x < out.Width(); ++x) out.SetPixel(x, y, SeenAt(shot, platform::Point{x, y}));
+        return out;
+    }
+
+    // The text the running box program was given, or "".
+    std::string TextOfTheBox() const {
+        const fs::path box = program_.parent_path() / "countup-box";
+        for (const auto& entry : fs::directory_iterator("/proc")) {
+            std::error_code ec;
+            if (fs::read_symlink(entry.path() / "exe", ec) != box || ec) continue;
+            std::ifstream file(entry.path() / "cmdline", std::ios::binary);
+            const std::string line((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            std::vector<std::string> args;
+            for (std::size_t at = 0; at < line.size();) {
+                const std::size_t end = line.find('\0', at);
+                args.push_back(line.substr(at, end - at));
+                at = end == std::string::npos ? line.size() : end + 1;
+            }
+            if (std::find(args.begin(), args.end(), "--can-show") == args.end() && !args.empty()) return args.back();
+        }
+        return {};
+    }
+
+    static int LettersIn(const std::string& text, char32_t first, char32_t last) {
+        int count = 0;
+        const char* p = text.c_str();
+        for (; *p != '\0'; p = g_utf8_next_char(p)) {
+            const gunichar c = g_utf8_get_char(p);
+            count += c >= first && c <= last;
+        }
+        return count;
+    }
+
+    // The share of the box's text area where the screen differs from `text`
+    // drawn by Pango the way a message box draws it: a readable sans-serif of
+    // 15 pixels, lines of the box's inner width, a 20-pixel margin.
+    static double DifferenceFromPango(const Shot& shot, const Geometry& box, const std::string& text) {
+        constexpr int kMargin = 20;
+        const int width = box.size.width - 2 * kMargin;
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, box.size.height);
+        cairo_t* cr = cairo_create(surface);
+        cairo_set_source_rgb(cr, 0.96, 0.96, 0.95);
+        cairo_paint(cr);
+        PangoLayout* layout = pango_cairo_create_layout(cr);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+        pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
+        cairo_font_options_destroy(options);
+        pango_layout_context_changed(layout);
+        PangoFontDescription* face = pango_font_description_from_string("Sans");
+        pango_font_description_set_absolute_size(face, 15 * PANGO_SCALE);
+        pango_layout_set_font_description(layout, face);
+        pango_font_description_free(face);
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_width(layout, width * PANGO_SCALE);
+        pango_layout_set_text(layout, text.c_str(), -1);
+        PangoRectangle used{};
+        pango_layout_get_pixel_extents(layout, nullptr, &used);
+        cairo_set_source_rgb(cr, 0.10, 0.10, 0.12);
+        cairo_move_to(cr, 0, -used.y);
+        pango_cairo_show_layout(cr, layout);
+        cairo_surface_flush(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        int differ = 0;
+        const int height = std::min(used.height, box.size.height - kMargin);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t word = *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4);
+                const platform::Color seen = shot.At(box.place.x + kMargin + x, box.place.y + kMargin + y);
+                const platform::Color drawn = platform::Color::FromWord(word & 0xFFFFFFu);
+                differ += std::abs(seen.r - drawn.r) + std::abs(seen.g - drawn.g) + std::abs(seen.b - drawn.b) > 96;
+            }
+        g_object_unref(layout);
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+        return height > 0 ? static_cast<double>(differ) / (static_cast<double>(width) * height) : 1.0;
+    }
+};
+
+TEST_P(BoxScriptTest, ShowsTheSoundMessageInTheLanguagesScript) {
+    if (UnderWine()) GTEST_SKIP() << "the Windows box is the system's own";
+    const ScriptCase& c = GetParam();
+    bin_ = c.folder;
+    Start("countup", std::nullopt, {}, {"--language", c.language});
+    std::this_thread::sleep_for(1s);
+    const platform::Bitmap menu = Screens();
+    PlayAndTypeAWrongDigit();
+    const std::string box = MessageBox(5000ms);
+    ASSERT_NE(box, "") << "no message box within 5 s";
+    ASSERT_TRUE(WaitUntil([&] { return Shell("xwininfo -id " + box + " | grep -q IsViewable") == 0; }, 5s));
+    std::this_thread::sleep_for(300ms);
+
+    EXPECT_NE(Property(box, "WM_CLASS").find("\"countup-box\""), std::string::npos) << "not the box program's";
+    EXPECT_NE(Property(box, "_NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_DIALOG"), std::string::npos);
+    EXPECT_NE(Property(box, "_NET_WM_STATE").find("_NET_WM_STATE_MODAL"), std::string::npos);
+    const std::string owner = Property(box, "WM_TRANSIENT_FOR");
+    const auto hash = owner.find('#');
+    ASSERT_NE(hash, std::string::npos) << owner;
+    const std::string owner_pid =
+        Property(std::to_string(std::stoul(owner.substr(hash + 1), nullptr, 16)), "_NET_WM_PID");
+    EXPECT_NE(owner_pid.find("= " + std::to_string(pid_)), std::string::npos) << "not a dialog of the program's window";
+
+    const std::string text = TextOfTheBox();
+    EXPECT_NE(text.find(c.folder), std::string::npos) << "the folder's name is missing: " << text;
+    const std::string folder = c.folder;
+    EXPECT_GE(LettersIn(text, c.script_first, c.script_last) - LettersIn(folder, c.script_first, c.script_last), 10)
+        << "the message is not in its language: " << text;
+
+    const std::optional<Geometry> place = WindowGeometry(std::stoul(box, nullptr, 16));
+    ASSERT_TRUE(place.has_value());
+    const Shot shot = ScreenShot();
+    EXPECT_LT(DifferenceFromPango(shot, *place, text), 0.01) << "the box does not show its text as Pango draws it";
+
+    ASSERT_TRUE(Xdo("windowfocus --sync " + box + " key Return"));
+    EXPECT_TRUE(WaitUntil([&] { return Shell("xwininfo -id " + box + " 2>/dev/null | grep -q IsViewable") != 0; }, 5s))
+        << "Return did not close the box";
+    std::string shown = "no click given";
+    for (int click = 0; click < 3 && !shown.empty(); ++click) {
+        ClickAt(MiddleOf(layout::kClose));
+        shown = MenuShows(menu, 3000);
+    }
+    EXPECT_EQ(shown, "") << "play did not go on after the box";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, BoxScriptTest,
+                         ::testing::Values(ScriptCase{"russian_from_cyrillic", "ru", "Загрузки", 0x0400, 0x04FF},
+                                           ScriptCase{"arabic_from_cyrillic", "ar", "Загрузки", 0x0600, 0x06FF},
+                                           ScriptCase{"japanese_from_cjk", "ja", "学校", 0x3040, 0x30FF},
+                                           ScriptCase{"russian_from_cjk", "ru", "学校", 0x0400, 0x04FF},
+                                           ScriptCase{"arabic_from_cjk", "ar", "学校", 0x0600, 0x06FF}),
+                         [](const ::testing::TestParamInfo<ScriptCase>& shown) {
+                             return std::string(shown.param.name);
+                         });
+
+// Where the box program is missing, as in a copy of countup taken without it,
+// the message still comes, in SDL's own box, and Return closes it.
+TEST_F(FaultProgramTest, WithoutTheBoxProgramSdlsBoxStillSaysIt) {
+    if (UnderWine()) GTEST_SKIP() << "the Windows box is the system's own";
+    with_box_program_ = false;
+    Start("countup");
+    ASSERT_EQ(MenuShows(ExpectedMenu(1)), "");
+    PlayAndTypeAWrongDigit();
+    const std::string box = MessageBox(5000ms);
+    ASSERT_NE(box, "") << "no message box within 5 s";
+    EXPECT_EQ(ShellOutput("xprop -id " + box + " WM_CLASS").find("countup-box"), std::string::npos);
+    ASSERT_TRUE(WaitUntil([&] { return Shell("xwininfo -id " + box + " | grep -q IsViewable") == 0; }, 5s));
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(Xdo("windowfocus --sync " + box + " key Return"));
+    EXPECT_TRUE(WaitUntil([&] { return Shell("xwininfo -id " + box + " 2>/dev/null | grep -q IsViewable") != 0; }, 5s));
+    std::string menu = "no click given";
+    for (int click = 0; click < 3 && !menu.empty(); ++click) {
+        ClickAt(MiddleOf(layout::kClose));
+        menu = MenuShows(ExpectedMenu(1), 3000);
+    }
+    EXPECT_EQ(menu, "") << "the program no longer answers after the box";
+}
 
 // Started where no display can be reached (from a text console, over ssh), the
 // program's one line is all a parent reads: the libraries it might have tried

@@ -196,9 +196,12 @@ void RealProgramTest::Start(const std::string& file_name, const std::optional<fs
         program_ = launch;
     } else {
         // Windows starts only files whose name ends in .exe.
-        program_ = folder_ / "bin" / (UnderWine() && !file_name.ends_with(".exe") ? file_name + ".exe" : file_name);
+        fs::create_directories(folder_ / bin_);
+        program_ = folder_ / bin_ / (UnderWine() && !file_name.ends_with(".exe") ? file_name + ".exe" : file_name);
         fs::copy_file(UnderWine() ? WindowsProgram() : COUNTUP_PROGRAM, program_, fs::copy_options::overwrite_existing);
-        if (sound) fs::copy(*sound, folder_ / "bin" / "sound", fs::copy_options::recursive);
+        if (with_box_program_ && !UnderWine())
+            fs::copy_file(COUNTUP_BOX_PROGRAM, folder_ / bin_ / "countup-box", fs::copy_options::overwrite_existing);
+        if (sound) fs::copy(*sound, folder_ / bin_ / "sound", fs::copy_options::recursive);
     }
 
     // The given variables replace the test's own of the same name: Wine, unlike

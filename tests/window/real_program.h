@@ -107,6 +107,10 @@ protected:
     static std::filesystem::path SoundFolder();
 
     std::filesystem::path folder_;
+    // The folder in folder_ the program is copied to, and whether the program
+    // that draws its message boxes goes beside it.
+    std::filesystem::path bin_ = "bin";
+    bool with_box_program_ = true;
     std::filesystem::path program_;
     pid_t pid_ = -1;
     platform::Size screen_;
