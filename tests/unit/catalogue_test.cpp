@@ -136,6 +136,26 @@ TEST(BoxText, WrapsBetweenWordsWithinTheColumns) {
     }
 }
 
+TEST(Message, KeepsAPathWholeInARightToLeftSentence) {
+    // Without an isolate the bidirectional rules would show "/tmp/a.wav" in an
+    // Arabic or Hebrew sentence as "tmp/a.wav/"; a translated field is already
+    // in the sentence's own language and needs none.
+    const struct {
+        const char* pattern;
+        const char* filled;
+    } cases[] = {
+        {"ملف الصوت {file} مفقود: {reason}.", "ملف الصوت \u2068/tmp/Загрузки/1.wav\u2069 مفقود: it is empty."},
+        {"קובץ הצליל {file} חסר: {reason}.", "קובץ הצליל \u2068/tmp/Загрузки/1.wav\u2069 חסר: it is empty."},
+        {"The sound file {file} is missing: {reason}.", "The sound file /tmp/Загрузки/1.wav is missing: it is empty."},
+        {"音のファイル {file} がありません：{reason}。",
+         "音のファイル /tmp/Загрузки/1.wav がありません：it is empty。"},
+    };
+    for (const auto& c : cases) {
+        const Message message{c.pattern, {{"file", "/tmp/Загрузки/1.wav"}, {"reason", "it is empty", true}}};
+        EXPECT_EQ(message.InEnglish(), c.filled) << c.pattern;
+    }
+}
+
 TEST(Message, PathsUseTheSystemsSeparator) {
 #ifdef _WIN32
     EXPECT_EQ(platform::SystemPath("C:/Program Files/countup/sound/0.wav"), "C:\\Program Files\\countup\\sound\\0.wav");
