@@ -133,9 +133,11 @@ std::optional<PointerEvent> PointerOf(const SDL_SysWMmsg& message) {
     }
 }
 
-std::optional<std::uint32_t> KeyPressTimeOf(const SDL_SysWMmsg& message) {
+// An X key press carries no repeat flag; SDL tells repeats by its own record,
+// which it brings up to date with the server's whenever a window gains the keys.
+std::optional<KeyPressEvent> KeyPressOf(const SDL_SysWMmsg& message) {
     if (message.subsystem != SDL_SYSWM_X11 || message.msg.x11.event.type != KeyPress) return std::nullopt;
-    return static_cast<std::uint32_t>(message.msg.x11.event.xkey.time);
+    return KeyPressEvent{static_cast<std::uint32_t>(message.msg.x11.event.xkey.time), std::nullopt};
 }
 
 std::optional<Exposure> ExposureOf(const SDL_SysWMmsg& message) {
