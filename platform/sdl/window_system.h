@@ -147,7 +147,9 @@ struct KeyPressEvent {
     std::optional<bool> repeat;
 };
 
-// The key press carried by a window-system message, if it is one.
+// The key press carried by a window-system message, if it is one. Every
+// message goes through here: the other key messages (releases, a window
+// gaining the keys) can change what the next press is.
 std::optional<KeyPressEvent> KeyPressOf(const SDL_SysWMmsg& message);
 
 }  // namespace platform::window_system

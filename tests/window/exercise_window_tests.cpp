@@ -294,9 +294,14 @@ TEST_F(ExerciseProgramTest, AKeyboardOrSwitchUserPlaysWithTabReturnAndSpaceAlone
     ASSERT_TRUE(Xdo("key shift+Tab"));
     EXPECT_EQ(MenuShows(ringed(menu, menu_layout::kPlay)), "");
 
-    ASSERT_TRUE(Xdo("key Return"));
+    // Return held on Play: the exercise comes while it is still down, and the
+    // key's repeats there are no presses of the digit 1.
+    ASSERT_TRUE(Xdo("keydown Return"));
     // A keyboard user starts on the first digit.
     ASSERT_EQ(Shows(ringed(background_, layout::DigitButton(1)), kKeypad), "") << "the exercise screen did not come";
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    ASSERT_TRUE(Xdo("keyup Return"));
+    EXPECT_EQ(Shows(EmptyFields(), kFields), "") << "the held Return pressed the digit 1";
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     ReadProblem();
     ASSERT_GE(a_, 1);
