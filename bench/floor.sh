@@ -12,6 +12,8 @@
 #
 # COUNTUP=path measures another countup program file (an older build, say)
 # against the same floor; it needs its sound/ folder beside it.
+# COUNTUP_LANGUAGE=code starts countup in that language (--language), the floor
+# as ever: run it once per language and compare the ratios with English's.
 #
 # Figures per program: exec to the first painted frame, processor time used by
 # then, resident and proportional memory once it is up; for countup also the
@@ -31,11 +33,15 @@ countup=${COUNTUP:-$build/countup}
 probe_view=(--scale "$scale")
 countup_args=()
 screen=1280x1024x24
+program_args=()
 case "$scale" in
   1) ;;
-  full) probe_view=(--full); countup_args=(-- --fullscreen); screen=1920x1080x24 ;;
+  full) probe_view=(--full); program_args=(--fullscreen); screen=1920x1080x24 ;;
   *) screen=3840x2160x24 ;;
 esac
+language=${COUNTUP_LANGUAGE:-}
+[ -n "$language" ] && program_args+=(--language "$language")
+[ ${#program_args[@]} -gt 0 ] && countup_args=(-- "${program_args[@]}")
 for f in "$countup" "$build/bench/startup_probe" "$build/bench/floor"; do
   [ -x "$f" ] || { echo "missing $f: cmake --build $build --target countup startup_probe floor" >&2; exit 2; }
 done
@@ -48,7 +54,7 @@ fi
 
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
-echo "$countup and the floor on Xvfb ($screen, scale $scale), $runs runs each, interleaved; $idle s idle after a cue"
+echo "$countup${language:+ in $language} and the floor on Xvfb ($screen, scale $scale), $runs runs each, interleaved; $idle s idle after a cue"
 echo "load: $(uptime)"
 for i in $(seq "$runs"); do
   for who in countup floor; do

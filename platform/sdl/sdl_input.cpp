@@ -151,8 +151,8 @@ void SdlInput::TranslateSystemEvent(const SDL_SysWMmsg* message) {
         system_pointer_.reset();
         return;
     }
-    if (const std::optional<std::uint32_t> key_time = window_system::KeyPressTimeOf(*message)) {
-        system_key_time_ = key_time;
+    if (const std::optional<window_system::KeyPressEvent> key = window_system::KeyPressOf(*message)) {
+        system_key_ = key;
         return;
     }
     NoteExposure(*message);
@@ -221,16 +221,17 @@ void SdlInput::TranslateMotion(const SDL_MouseMotionEvent& m) {
     pending_.push_back(ev);
 }
 
-// One stroke per key: keys that type come from the text event SDL puts right
-// after their key event, the others from the key event alone.
-std::uint32_t SdlInput::KeyTime(const SDL_KeyboardEvent& k) {
+window_system::KeyPressEvent SdlInput::PressOf(const SDL_KeyboardEvent& k) {
     // The system's stamp when it gave one, so that strokes made while the
     // program was busy keep their true spacing; SDL's own otherwise.
-    const std::uint32_t time = system_key_time_.value_or(k.timestamp);
-    system_key_time_.reset();
-    return time;
+    window_system::KeyPressEvent press = system_key_.value_or(window_system::KeyPressEvent{k.timestamp, std::nullopt});
+    system_key_.reset();
+    if (!press.repeat) press.repeat = k.repeat != 0;
+    return press;
 }
 
+// One stroke per key: keys that type come from the text event SDL puts right
+// after their key event, the others from the key event alone.
 void SdlInput::TranslateKey(const SDL_KeyboardEvent& k) {
     last_key_mod_ = k.keysym.mod;
     Event ev;
@@ -238,8 +239,9 @@ void SdlInput::TranslateKey(const SDL_KeyboardEvent& k) {
     ev.window = windows_.HandleOfSdl(k.windowID);
     ev.key.alt = AltHeld(k.keysym.mod);
     ev.key.shift = (k.keysym.mod & KMOD_SHIFT) != 0;
-    ev.key.repeat = k.repeat != 0;
-    ev.time_ms = KeyTime(k);
+    const window_system::KeyPressEvent press = PressOf(k);
+    ev.key.repeat = *press.repeat;
+    ev.time_ms = press.time_ms;
     ev.key.special = SpecialOf(k.keysym.sym);
     if (ev.key.special == SpecialKey::None) {
         SDL_Event next;

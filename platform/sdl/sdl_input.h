@@ -54,8 +54,9 @@ private:
     void TranslateKey(const SDL_KeyboardEvent& k);
     // Queues one stroke for each character of `utf8`, otherwise as `stroke` says.
     void PushText(const Event& stroke, const char* utf8);
-    // When the system stamped the key press whose SDL event comes next.
-    std::uint32_t KeyTime(const SDL_KeyboardEvent& k);
+    // The key press whose SDL event comes next, as the system reported it
+    // where it did, otherwise as SDL did.
+    window_system::KeyPressEvent PressOf(const SDL_KeyboardEvent& k);
 
     const WindowDirectory& windows_;
     std::deque<Event> pending_;
@@ -68,7 +69,7 @@ private:
     // The window that got the left press; its release belongs to it wherever it lands.
     WindowHandle left_press_window_ = kNoWindow;
     Uint16 last_key_mod_ = 0;
-    std::optional<std::uint32_t> system_key_time_;
+    std::optional<window_system::KeyPressEvent> system_key_;
 };
 
 }  // namespace platform

@@ -136,11 +136,18 @@ std::optional<PointerEvent> PointerOf(const SDL_SysWMmsg& message) {
     return event;
 }
 
-std::optional<std::uint32_t> KeyPressTimeOf(const SDL_SysWMmsg& message) {
+// SDL calls a press a repeat when its own record has the key down, and that
+// record misses a release that reached none of our windows: one that comes
+// after a closing window lost the keys and before the next window has them
+// (Wine drops it then). The next press of that key would pass for a held
+// one and be ignored; the message's previous-state bit is the system's own
+// word on it.
+std::optional<KeyPressEvent> KeyPressOf(const SDL_SysWMmsg& message) {
     if (message.subsystem != SDL_SYSWM_WINDOWS || !IsKey(message.msg.win.msg)) return std::nullopt;
     const std::optional<Seen> seen = Take(message);
     if (!seen) return std::nullopt;
-    return static_cast<std::uint32_t>(seen->time);
+    constexpr LPARAM kWasDown = LPARAM{1} << 30;
+    return KeyPressEvent{static_cast<std::uint32_t>(seen->time), (seen->lparam & kWasDown) != 0};
 }
 
 std::optional<Exposure> ExposureOf(const SDL_SysWMmsg& message) {

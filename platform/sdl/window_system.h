@@ -138,8 +138,18 @@ std::optional<PointerEvent> PointerOf(const SDL_SysWMmsg& message);
 // The exposure carried by a window-system message, if it is one and names a region.
 std::optional<Exposure> ExposureOf(const SDL_SysWMmsg& message);
 
-// The time the window system stamped on a key press, if the message is one; on
-// the same clock as PointerEvent's. SDL reports it just before the key event.
-std::optional<std::uint32_t> KeyPressTimeOf(const SDL_SysWMmsg& message);
+// A key press as the window system reported it. SDL reports it just before the
+// key event.
+struct KeyPressEvent {
+    std::uint32_t time_ms = 0;  // on the same clock as PointerEvent's
+    // Whether the system says the key was already down: a held key's repeat.
+    // Nothing where the system does not say, and SDL's own judgement stands.
+    std::optional<bool> repeat;
+};
+
+// The key press carried by a window-system message, if it is one. Every
+// message goes through here: the other key messages (releases, a window
+// gaining the keys) can change what the next press is.
+std::optional<KeyPressEvent> KeyPressOf(const SDL_SysWMmsg& message);
 
 }  // namespace platform::window_system

@@ -8,6 +8,7 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "platform/color.h"
@@ -133,9 +134,37 @@ std::optional<PointerEvent> PointerOf(const SDL_SysWMmsg& message) {
     }
 }
 
-std::optional<std::uint32_t> KeyPressTimeOf(const SDL_SysWMmsg& message) {
-    if (message.subsystem != SDL_SYSWM_X11 || message.msg.x11.event.type != KeyPress) return std::nullopt;
-    return static_cast<std::uint32_t>(message.msg.x11.event.xkey.time);
+// An X key press carries no repeat flag. SDL tells repeats by its own record of
+// the keys, which it clears when one of our windows loses the keys and, when
+// the next gains them, fills again with the modifiers alone: a Return held on
+// Play while the exercise comes would repeat there as new presses of the digit
+// the focus starts on. This record keeps the keys our windows saw go down
+// until they come up; when a window gains the keys it lets go of those the
+// server has up (their release went elsewhere). A key it does not hold is
+// left to SDL's judgement. The server is asked only to let go, never to hold:
+// its answer is of now, and a press still queued must stay a press.
+std::optional<KeyPressEvent> KeyPressOf(const SDL_SysWMmsg& message) {
+    static std::array<bool, 256> held{};
+    if (message.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    const XEvent& event = message.msg.x11.event;
+    switch (event.type) {
+        case FocusIn: {
+            std::array<char, 32> keys{};
+            XQueryKeymap(event.xfocus.display, keys.data());
+            for (std::size_t code = 0; code < held.size(); ++code)
+                held[code] = held[code] && (static_cast<unsigned char>(keys[code / 8]) & (1U << (code % 8))) != 0;
+            return std::nullopt;
+        }
+        case KeyRelease: held[event.xkey.keycode & 0xFFU] = false; return std::nullopt;
+        case KeyPress: {
+            bool& down = held[event.xkey.keycode & 0xFFU];
+            const bool repeat = down;
+            down = true;
+            return KeyPressEvent{static_cast<std::uint32_t>(event.xkey.time),
+                                 repeat ? std::optional<bool>(true) : std::nullopt};
+        }
+        default: return std::nullopt;
+    }
 }
 
 std::optional<Exposure> ExposureOf(const SDL_SysWMmsg& message) {

@@ -10,7 +10,7 @@ import path from 'node:path';
 import {
   webDir, shots, MENU, EXERCISE, publishedName, serve, servedWithout, servedPreferring, engine, server,
   useBrowser, open, shows, click, digitAt, dialogText, play, menuDifference, fetchedLanguageFiles, solve,
-  kept
+  kept, middle, L
 } from './page_driver.mjs';
 
 useBrowser();
@@ -96,6 +96,47 @@ describe('the page in the child\'s language', () => {
       if (engine.scriptsAfterLoad) await servedPreferring(c.languages, (local) => check(c, local.url));
       else await check(c, server.url);
     }
+  });
+
+  // Taiwan's and Hong Kong's children read the traditional characters: asked by
+  // the address or by the browser alone, the page must fetch their own files,
+  // never the mainland's simplified ones, and keep them up to the reward.
+  test('zh-TW, by the address or as the browser\'s only language, plays a sum to its reward in traditional ' +
+       'characters, and nothing simplified is fetched', async () => {
+    const sentence = (code, english) => {
+      const text = fs.readFileSync(path.join(root, 'po', code + '.po'), 'utf8');
+      const at = text.indexOf(`msgid ${JSON.stringify(english)}\nmsgstr `);
+      assert.ok(at >= 0, `${code}.po has no "${english}"`);
+      return JSON.parse(text.slice(text.indexOf('msgstr ', at) + 7, text.indexOf('\n', text.indexOf('msgstr ', at))));
+    };
+    const loading = sentence('zh_TW', 'Loading countup…');
+    const ended = sentence('zh_TW', 'countup has ended');
+    // Were the two the same, the sentences would not tell the scripts apart.
+    assert.notEqual(loading, sentence('zh_CN', 'Loading countup…'));
+    assert.notEqual(ended, sentence('zh_CN', 'countup has ended'));
+    const check = async (how, base, query, languages) => {
+      const { page, context, errors } = await open(base + query, undefined, null, languages);
+      assert.deepEqual(await language(page), ['zh-TW', 'ltr'], how);
+      assert.equal(await loadingText(page), loading, how);
+      assert.deepEqual((await fetchedLanguageFiles(page)).sort(),
+                       ['messages/zh_TW.mo', 'words/zh_TW.later.pack', 'words/zh_TW.pack'], how);
+      const { mismatches } = await menuDifference(page, 'native-menu.rgb');
+      assert.ok(mismatches > 1000, `${how}: the menu kept its English words`);
+      // The reward's words are compared with the Linux build's traditional ones.
+      await solve(page, 'pictures-zh_TW');
+      await page.screenshot({ path: path.join(shots, `reward-zh_TW-${languages ? 'browser' : 'address'}.png`) });
+      await click(page, EXERCISE, middle(L.close));
+      await shows(page, EXERCISE, false);
+      await click(page, MENU, middle(L.exit));
+      await page.waitForFunction(() => !document.getElementById('ended').hidden, { timeout: 5000 });
+      assert.equal(await page.$eval('#ended h1', (n) => n.textContent.trim()), ended, how);
+      assert.deepEqual(await errors(), [], how);
+      await context.close();
+    };
+    await check('?lang=zh-TW', server.url, '?lang=zh-TW', null);
+    const languages = ['zh-TW'];
+    if (engine.scriptsAfterLoad) await servedPreferring(languages, (local) => check('browser zh-TW', local.url, '', languages));
+    else await check('browser zh-TW', server.url, '', languages);
   });
 
   test('the page\'s first guess gives the program\'s catalogue in every case of the shared table', async () => {

@@ -13,9 +13,10 @@ engine=${3:-chromium}
 # Each engine has a folder of its own: ctest may run them side by side.
 work="$web/web-test/$engine"
 rm -rf "$work"
-mkdir -p "$work/screenshots" "$work/pictures" "$work/pictures-de"
+mkdir -p "$work/screenshots" "$work/pictures" "$work/pictures-de" "$work/pictures-zh_TW"
 "$native/tests/web/web_library_pictures" "$work/pictures"
 "$native/tests/web/web_library_pictures" "$work/pictures-de" de
+"$native/tests/web/web_library_pictures" "$work/pictures-zh_TW" zh_TW
 "$here/../../tools/xvfb-session.sh" -- "$here/native-menu.sh" "$native/countup" "$work/native-menu.rgb"
 "$here/../../tools/xvfb-session.sh" -- "$here/native-menu.sh" "$native/countup" "$work/native-menu-de.rgb" \
   --language de

@@ -274,10 +274,6 @@ TEST_F(ExerciseProgramTest, AChildSolvesAProblemGetsARewardAndGoesOnWithAKey) {
 // Return or space: nothing but keys from the menu to a reward, on to the next
 // problem, a level up, the exercise closed and Exit.
 TEST_F(ExerciseProgramTest, AKeyboardOrSwitchUserPlaysWithTabReturnAndSpaceAlone) {
-    // Under Wine every step passes but the last: Return on Exit leaves the
-    // program running. Until that is understood on a real Windows, the keyboard
-    // path is checked on the native program only.
-    if (UnderWine()) GTEST_SKIP() << "under Wine, Return on Exit does not end the program yet";
     StartWithSound();
     const Bitmap menu = ExpectedMenu(1);
     ASSERT_EQ(MenuShows(menu), "");
@@ -298,9 +294,14 @@ TEST_F(ExerciseProgramTest, AKeyboardOrSwitchUserPlaysWithTabReturnAndSpaceAlone
     ASSERT_TRUE(Xdo("key shift+Tab"));
     EXPECT_EQ(MenuShows(ringed(menu, menu_layout::kPlay)), "");
 
-    ASSERT_TRUE(Xdo("key Return"));
+    // Return held on Play: the exercise comes while it is still down, and the
+    // key's repeats there are no presses of the digit 1.
+    ASSERT_TRUE(Xdo("keydown Return"));
     // A keyboard user starts on the first digit.
     ASSERT_EQ(Shows(ringed(background_, layout::DigitButton(1)), kKeypad), "") << "the exercise screen did not come";
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    ASSERT_TRUE(Xdo("keyup Return"));
+    EXPECT_EQ(Shows(EmptyFields(), kFields), "") << "the held Return pressed the digit 1";
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     ReadProblem();
     ASSERT_GE(a_, 1);
@@ -341,6 +342,9 @@ TEST_F(ExerciseProgramTest, AKeyboardOrSwitchUserPlaysWithTabReturnAndSpaceAlone
 
     tab_to(12);
     EXPECT_EQ(Shows(ringed(background_, layout::kClose), platform::FocusRingBounds(layout::kClose)), "");
+    // The exercise goes with Return still down; its release may come while no
+    // window has the keys and reach none (Wine loses it about half the time).
+    // The Return on Exit is a new press all the same, not that key held.
     ASSERT_TRUE(Xdo("key Return"));
     EXPECT_EQ(MenuShows(ringed(menu, menu_layout::kPlay)), "") << "the menu did not come back with Play focused";
     // Return only once the ring stands on Exit: a busy Wine takes a moment to
