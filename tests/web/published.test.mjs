@@ -1,6 +1,6 @@
 // The published page as a web server gets it (no browser): names that carry
 // their content's hash, an index and a service worker that name exactly the
-// files there are, a gzip and a brotli copy beside each file, the manifest and
+// files there are, a gzip and a brotli copy beside each file they shrink, the manifest and
 // its icons; and the publishing itself on a small folder, where one changed
 // file must change the version and that file's name only.
 import { before, describe, test } from 'node:test';
@@ -72,14 +72,30 @@ describe('the published page', () => {
       assert.ok(p.files.includes(ref), `index.html names ${ref}, which is not published`);
   });
 
-  test('a gzip and a brotli copy beside each file give back its bytes', () => {
-    assert.deepEqual(p.all.filter((f) => /\.(gz|br)$/.test(f)).sort(),
-                     p.files.flatMap((f) => [f + '.br', f + '.gz']).sort());
+  test('a gzip and a brotli copy give back the bytes of each file they shrink by a sixth', () => {
+    const copies = p.all.filter((f) => /\.(gz|br)$/.test(f));
+    for (const copy of copies)
+      assert.ok(p.files.includes(copy.replace(/\.(gz|br)$/, '')), `${copy} is a copy of no published file`);
     for (const file of p.files) {
       const bytes = fs.readFileSync(path.join(webDir, file));
-      assert.ok(zlib.gunzipSync(fs.readFileSync(path.join(webDir, file + '.gz'))).equals(bytes), file + '.gz');
-      assert.ok(zlib.brotliDecompressSync(fs.readFileSync(path.join(webDir, file + '.br'))).equals(bytes), file + '.br');
+      const packed = {gz: zlib.gzipSync(bytes, {level: 9}), br: zlib.brotliCompressSync(bytes)};
+      for (const [kind, unpack] of [['gz', zlib.gunzipSync], ['br', zlib.brotliDecompressSync]]) {
+        const copy = `${file}.${kind}`;
+        if (copies.includes(copy)) {
+          assert.ok(unpack(fs.readFileSync(path.join(webDir, copy))).equals(bytes), copy);
+          assert.ok(fs.statSync(path.join(webDir, copy)).size * 6 <= bytes.length * 5, `${copy} saves too little`);
+        } else {
+          // Left out only where compressing gains little. Node's compressors
+          // come close to gzip -9 and brotli -q 11; the margin keeps their
+          // difference out of the judgement.
+          assert.ok(packed[kind].length * 4 > bytes.length * 3, `${file} has no ${kind} copy, though it shrinks`);
+        }
+      }
     }
+    // What the first frame needs is always sent compressed by a server that can.
+    for (const plain of ['index.html', 'countup.js', 'countup.wasm'])
+      for (const kind of ['gz', 'br'])
+        assert.ok(copies.includes(`${p.addresses[plain] ?? plain}.${kind}`), `no ${kind} copy of ${plain}`);
   });
 
   test('the manifest makes an installable app, with its icons at 192 and 512 pixels', () => {

@@ -2,8 +2,9 @@
 # the service worker gets its content's hash in its name, so a server may let
 # browsers keep it for good and a new version never meets an old file; index.html
 # learns the new names, the service worker the version and its file list; and a
-# gzip and a brotli copy go beside each file, for servers that send those as
-# they are.
+# gzip and a brotli copy go beside each file that they make smaller by at least
+# a sixth, for servers that send those as they are. Files already compressed
+# inside (the word packs are JPEG patches) would only be stored three times.
 #
 #   cmake -DDIR=<assembled page> -DOUT=<published page> -DGZIP=<gzip> -DBROTLI=<brotli>
 #         -P publish.cmake
@@ -108,5 +109,14 @@ file(GLOB_RECURSE published LIST_DIRECTORIES false "${OUT}/*")
 foreach(file IN LISTS published)
   execute_process(COMMAND "${GZIP}" -9 -n -k -f "${file}" COMMAND_ERROR_IS_FATAL ANY)
   execute_process(COMMAND "${BROTLI}" -q 11 -k -f "${file}" COMMAND_ERROR_IS_FATAL ANY)
+  file(SIZE "${file}" plain)
+  foreach(copy "${file}.gz" "${file}.br")
+    file(SIZE "${copy}" packed)
+    math(EXPR packed_sixes "${packed} * 6")
+    math(EXPR plain_fives "${plain} * 5")
+    if(packed_sixes GREATER plain_fives)
+      file(REMOVE "${copy}")
+    endif()
+  endforeach()
 endforeach()
 message(STATUS "published version ${version} in ${OUT}")
