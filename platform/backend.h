@@ -39,6 +39,11 @@ struct Event {
         Expose,        // part of a window needs drawing again
         CloseRequest,  // the user asked a framed window to close (title bar, system menu)
         Quit,          // the session ends (the desktop logs out)
+        // The user's assistive technology (a screen reader, a switch, a page's
+        // own Tab) put the focus on control `control` of the FocusView last
+        // mirrored (centred on `pos`), and with `activate` pressed it as Enter
+        // would; -1 when the focus left every control.
+        FocusControl,
     };
     Kind kind = Kind::MouseMove;
     WindowHandle window = kNoWindow;
@@ -55,6 +60,9 @@ struct Event {
     std::uint32_t time_ms = 0;
     // For Expose: the part to draw; empty means the whole window.
     Rect area{};
+    // For FocusControl: the index into the mirrored controls, and whether it is pressed.
+    int control = -1;
+    bool activate = false;
 };
 
 enum class ControlRole {

@@ -68,6 +68,12 @@ public:
     void PostKey(KeyStroke key, std::optional<std::int64_t> at = {});
     void PostExpose(WindowHandle window, Rect area, std::optional<std::int64_t> at = {});
     void PostCloseRequest(WindowHandle window, std::optional<std::int64_t> at = {});
+    // A screen reader or a switch puts the focus on control `index` of what was
+    // last mirrored (and presses it, with `activate`), as a page's button does.
+    void PostFocusControl(int index, bool activate, std::optional<std::int64_t> at = {});
+    // The same from a page that still shows an older list: the control it
+    // numbered `index`, whose centre was `centre`.
+    void PostFocusControlAt(int index, Point centre, bool activate, std::optional<std::int64_t> at = {});
 
     // Makes the message box one that draws only simple scripts, as a box drawn
     // with plain fonts does; messages in other scripts then come in English.
