@@ -91,6 +91,15 @@ struct FocusView {
     friend bool operator==(const FocusView&, const FocusView&) = default;
 };
 
+// Pictures a sighted child counts, for a backend that lets a screen reader step
+// through them one by one: a named group holding one named picture per thing.
+struct PictureGroup {
+    std::string name;            // in the program's language
+    std::string picture_name;    // what each picture is called; the same for all of them
+    std::vector<Rect> pictures;  // in the window's client coordinates, in counting order
+    friend bool operator==(const PictureGroup&, const PictureGroup&) = default;
+};
+
 enum class WaitResult {
     Event,    // `out` holds the next event
     Timeout,  // the deadline came first
@@ -121,6 +130,15 @@ public:
     // is already in the pixels Present gets; a backend that draws nothing more
     // leaves this alone.
     virtual void MirrorFocus(const FocusView& view) { (void)view; }
+    // Words for a screen reader to say politely, without moving the focus: what
+    // a sighted child sees happen. Said again when given twice.
+    virtual void Announce(const std::string& words) { (void)words; }
+    // The groups of pictures `window` shows now, replacing those shown before;
+    // none clears them.
+    virtual void ShowPictureGroups(WindowHandle window, const std::vector<PictureGroup>& groups) {
+        (void)window;
+        (void)groups;
+    }
 
     // --- events and time ---
     // Waits for the next event until `deadline_ms` (on NowMs's clock), or for ever.

@@ -39,6 +39,7 @@ WindowHandle HeadlessBackend::CreateWindow(const WindowOptions& options) {
 
 void HeadlessBackend::DestroyWindow(WindowHandle window) {
     windows_.erase(window);
+    picture_groups_.erase(window);
     std::erase(stacking_, window);
     if (focused_ == window) focused_ = kNoWindow;
 }
