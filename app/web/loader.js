@@ -81,6 +81,31 @@
   var guess = page.guess(page.requestedLanguage(), page.preferredLanguages(), texts.available).code;
   if (guess !== 'en') page.setLanguage(guess);
 
+  // ------------------------------------------------------------ what a screen reader says
+
+  // The page's two live regions, in it from the start (a region added later
+  // may go unheard): the polite one for what happens in the game, the alert
+  // for what stops it. A region says what is written into it, so the words
+  // are written a frame after it was emptied: the same words twice (two right
+  // sums in a row) are said twice, and what comes within one frame is said
+  // together rather than the last alone.
+  function liveRegion(element) {
+    var waiting = [];
+    return function (words) {
+      if (!words) return;
+      if (waiting.length === 0) {
+        element.textContent = '';
+        requestAnimationFrame(function () {
+          element.textContent = waiting.join(' ');
+          waiting = [];
+        });
+      }
+      waiting.push(words);
+    };
+  }
+  page.announce = liveRegion(document.getElementById('said'));
+  var alarm = liveRegion(document.getElementById('alert'));
+
   // ------------------------------------------------------------ the loading bar
 
   // Loads countup.js and countup.wasm, showing how many of their bytes are in.
