@@ -148,6 +148,7 @@
         note.classList.remove('waiting');
         note.hidden = false;
         text.textContent = sentence;
+        alarm(sentence);
       },
       // A fetch whose bytes are counted as they arrive.
       fetch: function (address) {
@@ -334,6 +335,7 @@
     if (waiting && !ended) {
       note.classList.add('waiting');
       note.hidden = false;
+      page.announce(texts.say('Loading countup…'));
     }
     return all.then(function (failures) {
       note.classList.remove('waiting');
@@ -373,8 +375,19 @@
 
   page.windowShown = function () { note.hidden = true; };
 
-  // Asks, without words, for a phone held upright to be turned sideways.
-  page.crowded = function (yes) { document.getElementById('turn').hidden = !yes; };
+  // Suggests, without words, that a phone held upright be turned sideways; the
+  // game goes on beneath, and once put away the suggestion stays away.
+  var turn = document.getElementById('turn');
+  var turnDismissed = false;
+  turn.querySelector('button').addEventListener('click', function () {
+    turnDismissed = true;
+    turn.hidden = true;
+  });
+  page.crowded = function (yes) {
+    var show = yes && !turnDismissed;
+    if (show && turn.hidden) page.announce(texts.say('Turn the phone sideways'));
+    turn.hidden = !show;
+  };
 
   // ------------------------------------------------------------ the end
 
@@ -387,6 +400,7 @@
     var end = document.getElementById('ended');
     if (message) end.querySelector('.ended-detail').textContent = message;
     end.hidden = false;
+    (message ? alarm : page.announce)(end.textContent.replace(/\s+/g, ' ').trim());
   };
 
   window.Module = {
