@@ -2,16 +2,18 @@
 # The browser tests in one engine: the Linux build's menu and pictures in
 # English and in German as the references, then the page driven in that engine
 # (page_driver.mjs, engines.mjs) by each suite, one after another, so that none
-# slows another's timing: playing, offline, the child's language.
+# slows another's timing: playing, offline, the child's language; or, given a
+# suite's name, that suite alone (keyboard: page_keyboard.test.mjs).
 #
-#   run.sh <native build folder> <web build folder> [chromium|firefox|webkit]
+#   run.sh <native build folder> <web build folder> [chromium|firefox|webkit] [suite]
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 native=$(cd "$1" && pwd)
 web=$(cd "$2" && pwd)
 engine=${3:-chromium}
-# Each engine has a folder of its own: ctest may run them side by side.
-work="$web/web-test/$engine"
+suite=${4:-}
+# Each engine and suite has a folder of its own: ctest may run them side by side.
+work="$web/web-test/$engine${suite:+-$suite}"
 rm -rf "$work"
 mkdir -p "$work/screenshots" "$work/pictures" "$work/pictures-de" "$work/pictures-zh_TW"
 "$native/tests/web/web_library_pictures" "$work/pictures"
@@ -24,8 +26,12 @@ export COUNTUP_WEB_DIR="$web/countup-web" COUNTUP_WEB_STAGE="$web/page" COUNTUP_
 export COUNTUP_ENGINE=$engine
 cd "$here"
 # TAP: every check with its outcome, readable in the ctest log.
-test=(node --test --test-concurrency=1 --test-reporter=tap page_play.test.mjs page_offline.test.mjs
-      page_language.test.mjs)
+if [ -n "$suite" ]; then
+  suites=("page_$suite.test.mjs")
+else
+  suites=(page_play.test.mjs page_offline.test.mjs page_language.test.mjs)
+fi
+test=(node --test --test-concurrency=1 --test-reporter=tap "${suites[@]}")
 if [ "$engine" = webkit ]; then
   # MiniBrowser is a window of its own: it needs a display.
   exec "$here/../../tools/xvfb-session.sh" -- "${test[@]}"

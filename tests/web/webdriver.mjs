@@ -23,7 +23,7 @@ function freePort() {
 }
 
 // The keys the tests press, as WebDriver names them.
-const keys = { Space: ' ', Enter: '\uE007', Escape: '\uE00C', Tab: '\uE004', Backspace: '\uE003' };
+const keys = { Space: ' ', Enter: '\uE007', Escape: '\uE00C', Tab: '\uE004', Backspace: '\uE003', Shift: '\uE008' };
 
 class WebDriverPage {
   constructor(driver, session) {
@@ -43,12 +43,16 @@ class WebDriverPage {
         { type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' },
         { type: 'pointerDown', button: 0 }, { type: 'pause', duration: 50 }, { type: 'pointerUp', button: 0 }]),
     };
+    const keyActions = (list) => this.#command('POST', '/actions', {
+      actions: [{ type: 'key', id: 'keyboard', actions: list }],
+    });
     this.keyboard = {
+      // One key, or keys held together ("Shift+Tab") in one sequence: the
+      // driver lets go of every key at the end of each.
       press: (name) => {
-        const value = keys[name] ?? name;
-        return this.#command('POST', '/actions', {
-          actions: [{ type: 'key', id: 'keyboard', actions: [{ type: 'keyDown', value }, { type: 'keyUp', value }] }],
-        });
+        const values = (name.length > 1 ? name.split('+') : [name]).map((n) => keys[n] ?? n);
+        return keyActions([...values.map((value) => ({ type: 'keyDown', value })),
+                           ...values.reverse().map((value) => ({ type: 'keyUp', value }))]);
       },
     };
     this.mousePosition = { x: 0, y: 0 };
