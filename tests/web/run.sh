@@ -3,7 +3,8 @@
 # English and in German as the references, then the page driven in that engine
 # (page_driver.mjs, engines.mjs) by each suite, one after another, so that none
 # slows another's timing: playing, offline, the child's language. With `a11y`,
-# the accessibility suite instead: axe-core's rules on every screen.
+# the accessibility suites instead: axe-core's rules on every screen, and what
+# Chromium gives a screen reader.
 #
 #   run.sh <native build folder> <web build folder> [chromium|firefox|webkit] [a11y]
 set -euo pipefail
@@ -36,7 +37,7 @@ if [ "$suites" = play ]; then
   test=(node --test --test-concurrency=1 --test-reporter=tap page_play.test.mjs page_offline.test.mjs
         page_language.test.mjs)
 else
-  test=(node --test --test-concurrency=1 --test-reporter=tap page_axe.test.mjs)
+  test=(node --test --test-concurrency=1 --test-reporter=tap page_axe.test.mjs page_accessibility_tree.test.mjs)
 fi
 if [ "$engine" = webkit ]; then
   # MiniBrowser is a window of its own: it needs a display.
