@@ -17,6 +17,8 @@ export async function axeViolations(page) {
     // A global eval, so that axe's own `var` lands on window as it would from a script tag.
     if (!window.axe) (0, eval)(source);
     const result = await window.axe.run(document, { runOnly: { type: 'tag', values: tags }, resultTypes: ['violations'] });
+    // Tags that no rule carries any longer would make every page pass.
+    if (result.passes.length === 0) throw new Error('axe passed no rule at all: are the tags still its own?');
     return result.violations.map((v) => ({
       id: v.id, impact: v.impact, help: v.help,
       nodes: v.nodes.map((n) => ({ target: n.target.join(' '), summary: n.failureSummary })),

@@ -123,8 +123,9 @@ describe('the page against the WCAG 2.1 A and AA rules', () => {
 
   test('the pages that say why countup cannot start or go on', async () => {
     const s = screens();
-    // Opened from the disk.
-    {
+    // Opened from the disk. Firefox under puppeteer is given a profile that lets
+    // a file: page fetch its neighbours, so there the page simply starts.
+    if (engineName !== 'firefox') {
       const context = await engine.browser.createBrowserContext();
       const page = await context.newPage();
       await page.goto('file://' + path.join(webDir, 'index.html'));
