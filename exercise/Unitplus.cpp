@@ -2,6 +2,7 @@
 
 #include "assets/Unitimage.h"
 #include "exercise/layout.h"
+#include "exercise/spoken.h"
 #include "platform/random.h"
 
 std::int32_t Level = 1;
@@ -120,12 +121,14 @@ void TFormPlus::Imglev_upClick() {
     Level = Level + 1;
     if (Level == kLastLevel + 1) Level = kFirstLevel;
     DrawLevelBadge();
+    spoken::LevelChanged(Level);
 }
 
 void TFormPlus::Imglev_dnClick() {
     Level = Level - 1;
     if (Level == kFirstLevel - 1) Level = kLastLevel;
     DrawLevelBadge();
+    spoken::LevelChanged(Level);
 }
 
 void TFormPlus::Imglev_upMouseDown(platform::MouseButton, platform::Point) {

@@ -114,5 +114,7 @@ void DrawExercise();
 void WipeProblem();        // the empty panels and fields over the previous problem
 void DrawCounterGroups();  // both groups of the current cell's counters
 void DrawTypedDigits();    // the digits of the fields filled so far
-void WipeFeedback();       // the feedback area flat in the ground colour beside it
+// Counter k (1 to 10) of a group, relative to the group's left edge and row top.
+platform::Point CounterOffset(int k);
+void WipeFeedback();  // the feedback area flat in the ground colour beside it
 platform::Point RewardPlace(const platform::Picture& reward);

@@ -8,12 +8,6 @@ namespace {
 constexpr int kSheetColumns = 10;
 constexpr int kSheetRows = 8;
 
-// Counter k (1 to 10) of a group, relative to the group's left edge and row top.
-platform::Point CounterOffset(int k) {
-    if (k <= layout::kCountersPerRow) return {layout::kCounterStep * (k - 1), 0};
-    return {layout::kSecondRowShift + layout::kCounterStep * (k - 1 - layout::kCountersPerRow), layout::kCounterStep};
-}
-
 void DrawGroup(platform::Bitmap& screen, const platform::Bitmap& counter, int count, int left, int top) {
     for (int k = 1; k <= count; ++k) {
         const platform::Point offset = CounterOffset(k);
@@ -22,6 +16,11 @@ void DrawGroup(platform::Bitmap& screen, const platform::Bitmap& counter, int co
 }
 
 }  // namespace
+
+platform::Point CounterOffset(int k) {
+    if (k <= layout::kCountersPerRow) return {layout::kCounterStep * (k - 1), 0};
+    return {layout::kSecondRowShift + layout::kCounterStep * (k - 1 - layout::kCountersPerRow), layout::kCounterStep};
+}
 
 void DrawCounters() {
     platform::RandomSource& random = platform::Random();

@@ -3,6 +3,7 @@
 #include "assets/Unitimage.h"
 #include "exercise/Unitplus.h"
 #include "exercise/layout.h"
+#include "exercise/spoken.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ void EnterDigit(const std::string& digit) {
     const int len = static_cast<int>(TargetText.size());
 
     if (TargetText[DigitPos - 1] != digit[0]) {
+        spoken::WrongDigit(digit[0]);
         ShowWrong();  // the same digit is expected again
         return;
     }
@@ -49,8 +51,10 @@ void EnterDigit(const std::string& digit) {
         // right picture comes.
         DigitPos = 1;
         Stage = Stage + 1;
+        spoken::RightNumber(expected);
         ShowCorrect();
     } else {
+        spoken::RightDigit(digit[0]);
         DigitPos = DigitPos + 1;
     }
 }

@@ -5,6 +5,7 @@
 #include "assets/sound_cue.h"
 #include "exercise/Unitplus.h"
 #include "exercise/layout.h"
+#include "exercise/spoken.h"
 #include "platform/application.h"
 
 namespace {
@@ -65,4 +66,5 @@ void ShowReward() {
     const platform::Picture& reward = *FormPlus->Image1;
     const platform::Point at = RewardPlace(reward);
     reward.Draw(FormPlus->Canvas(), at.x, at.y);
+    spoken::Reward(RewardNo);
 }

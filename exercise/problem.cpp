@@ -1,6 +1,7 @@
 #include "assets/Unitimage.h"
 #include "exercise/Unitplus.h"
 #include "exercise/layout.h"
+#include "exercise/spoken.h"
 #include "platform/random.h"
 
 namespace {
@@ -54,4 +55,5 @@ void NewProblem() {
     DrawCounters();
 
     screen.Draw(layout::kStrip.left, layout::kStrip.top, StripBehindReward(), platform::DrawMode::Opaque);
+    spoken::NewSum();
 }

@@ -215,6 +215,14 @@ void Application::Dispatch(const Event& event) {
         case Event::Kind::CloseRequest:
             if (form) Guarded([&] { form->Close(); });
             break;
+        case Event::Kind::FocusControl: {
+            Form* target = form && form->Visible() ? form : active_;
+            if (!target || !target->Visible()) return;
+            std::function<void()> click;
+            focus_.FocusControl(*target, event, click);
+            if (click) Guarded(click);
+            break;
+        }
         case Event::Kind::Quit: Terminate(); break;
     }
 }

@@ -39,6 +39,11 @@ struct Event {
         Expose,        // part of a window needs drawing again
         CloseRequest,  // the user asked a framed window to close (title bar, system menu)
         Quit,          // the session ends (the desktop logs out)
+        // The user's assistive technology (a screen reader, a switch, a page's
+        // own Tab) put the focus on control `control` of the FocusView last
+        // mirrored (centred on `pos`), and with `activate` pressed it as Enter
+        // would; -1 when the focus left every control.
+        FocusControl,
     };
     Kind kind = Kind::MouseMove;
     WindowHandle window = kNoWindow;
@@ -55,6 +60,9 @@ struct Event {
     std::uint32_t time_ms = 0;
     // For Expose: the part to draw; empty means the whole window.
     Rect area{};
+    // For FocusControl: the index into the mirrored controls, and whether it is pressed.
+    int control = -1;
+    bool activate = false;
 };
 
 enum class ControlRole {
@@ -81,6 +89,15 @@ struct FocusView {
     int focused = -1;                   // index into controls; -1 before the first Tab
     bool ring = false;                  // the focus ring is drawn (Tab was used since the last click)
     friend bool operator==(const FocusView&, const FocusView&) = default;
+};
+
+// Pictures a sighted child counts, for a backend that lets a screen reader step
+// through them one by one: a named group holding one named picture per thing.
+struct PictureGroup {
+    std::string name;            // in the program's language
+    std::string picture_name;    // what each picture is called; the same for all of them
+    std::vector<Rect> pictures;  // in the window's client coordinates, in counting order
+    friend bool operator==(const PictureGroup&, const PictureGroup&) = default;
 };
 
 enum class WaitResult {
@@ -113,6 +130,15 @@ public:
     // is already in the pixels Present gets; a backend that draws nothing more
     // leaves this alone.
     virtual void MirrorFocus(const FocusView& view) { (void)view; }
+    // Words for a screen reader to say politely, without moving the focus: what
+    // a sighted child sees happen. Said again when given twice.
+    virtual void Announce(const std::string& words) { (void)words; }
+    // The groups of pictures `window` shows now, replacing those shown before;
+    // none clears them.
+    virtual void ShowPictureGroups(WindowHandle window, const std::vector<PictureGroup>& groups) {
+        (void)window;
+        (void)groups;
+    }
 
     // --- events and time ---
     // Waits for the next event until `deadline_ms` (on NowMs's clock), or for ever.

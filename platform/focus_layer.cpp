@@ -77,9 +77,44 @@ bool FocusLayer::TakeKey(Form& form, const Event& event, std::function<void()>& 
     if (at < 0) return false;
     // A held key presses its control once.
     if (key.repeat) return true;
+    PressStop(form, stops, at, event.time_ms, act);
+    return true;
+}
+
+void FocusLayer::FocusControl(Form& form, const Event& event, std::function<void()>& act) {
+    // The focus left every control for something else of the page: as after a
+    // click, the ring goes until the focus comes back.
+    if (event.control < 0) {
+        ring_ = false;
+        return;
+    }
+    const std::vector<Stop> stops = Refresh(form);
+    // The page numbered the controls as they were when it was last told; a
+    // control that came or went since (the reward's "next sum") moves the
+    // others, so the control is known by its place as well, and a press meant
+    // for a control no longer there is dropped rather than given to another.
+    int at = event.control;
+    const auto here = [&](int i) {
+        return i >= 0 && i < static_cast<int>(stops.size()) &&
+               CentreOf(stops[static_cast<std::size_t>(i)].bounds) == event.pos;
+    };
+    if (!here(at)) {
+        at = -1;
+        for (int i = 0; i < static_cast<int>(stops.size()) && at < 0; ++i)
+            if (here(i)) at = i;
+    }
+    if (at < 0) return;
+    const Stop& stop = stops[static_cast<std::size_t>(at)];
+    state_[&form].current = Target{stop.kind, stop.zone};
+    ring_ = true;
+    if (event.activate) PressStop(form, stops, at, event.time_ms, act);
+}
+
+void FocusLayer::PressStop(Form& form, const std::vector<Stop>& stops, int at, std::uint32_t time_ms,
+                           std::function<void()>& act) {
     const Stop stop = stops[static_cast<std::size_t>(at)];
     const Point centre = CentreOf(stop.bounds);
-    const int clicks = presses_.Count(Press{form.Handle(), MouseButton::Left, centre, event.time_ms});
+    const int clicks = presses_.Count(Press{form.Handle(), MouseButton::Left, centre, time_ms});
     // An even count is the second press of a double click: a press, but no click.
     const bool click = clicks % 2 == 1;
     Form* target = &form;
@@ -98,7 +133,6 @@ bool FocusLayer::TakeKey(Form& form, const Event& event, std::function<void()>& 
             if (click) act = [target] { target->Close(); };
             break;
     }
-    return true;
 }
 
 ControlView FocusLayer::ViewOf(const Form& form, const Stop& stop) const {

@@ -60,6 +60,12 @@ public:
     // layer takes it (Tab; Enter or Space on the focused control): it is then
     // no typed character, and `act` holds the click to run, if any.
     bool TakeKey(Form& form, const Event& event, std::function<void()>& act);
+    // Assistive technology put the focus on control `event.control` of `form`
+    // (as Update listed them; `event.pos` is its centre) and, with
+    // `event.activate`, pressed it: the same as Tabs to it and then Enter,
+    // double-click rule and all. `act` as for TakeKey. A control of -1: the
+    // focus left them all for something else, and the ring goes as after a click.
+    void FocusControl(Form& form, const Event& event, std::function<void()>& act);
     // A press of the mouse (or a touch) on any window.
     void PointerPressed() { ring_ = false; }
     // A window shown anew: the keyboard starts again at its first control.
@@ -90,6 +96,9 @@ private:
     };
 
     static std::vector<Stop> StopsOf(const Form& form);
+    // Enter or Space on stop `at` of `stops`, pressed at `time_ms`.
+    void PressStop(Form& form, const std::vector<Stop>& stops, int at, std::uint32_t time_ms,
+                   std::function<void()>& act);
     static int IndexOf(const std::optional<Target>& target, const std::vector<Stop>& stops);
     // Follows the background as it comes and goes; returns the stops of `form`.
     std::vector<Stop> Refresh(const Form& form);

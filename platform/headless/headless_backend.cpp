@@ -39,6 +39,7 @@ WindowHandle HeadlessBackend::CreateWindow(const WindowOptions& options) {
 
 void HeadlessBackend::DestroyWindow(WindowHandle window) {
     windows_.erase(window);
+    picture_groups_.erase(window);
     std::erase(stacking_, window);
     if (focused_ == window) focused_ = kNoWindow;
 }
@@ -126,6 +127,27 @@ void HeadlessBackend::PostExpose(WindowHandle window, Rect area, std::optional<s
 
 void HeadlessBackend::PostCloseRequest(WindowHandle window, std::optional<std::int64_t> at) {
     Post(Event{.kind = Event::Kind::CloseRequest, .window = window}, at);
+}
+
+void HeadlessBackend::PostFocusControl(int index, bool activate, std::optional<std::int64_t> at) {
+    // The control as the page knows it: by its place in the list and its centre.
+    Point centre{};
+    if (index >= 0 && index < static_cast<int>(focus_.controls.size())) {
+        const Rect& r = focus_.controls[static_cast<std::size_t>(index)].bounds;
+        centre = Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    PostFocusControlAt(index, centre, activate, at);
+}
+
+void HeadlessBackend::PostFocusControlAt(int index, Point centre, bool activate, std::optional<std::int64_t> at) {
+    const std::int64_t when = at.value_or(now_);
+    Post(Event{.kind = Event::Kind::FocusControl,
+               .window = focus_.window,
+               .pos = centre,
+               .time_ms = static_cast<std::uint32_t>(when),
+               .control = index,
+               .activate = activate},
+         when);
 }
 
 WaitResult HeadlessBackend::WaitEvent(Event& out, std::optional<std::int64_t> deadline_ms) {

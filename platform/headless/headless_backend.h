@@ -68,6 +68,12 @@ public:
     void PostKey(KeyStroke key, std::optional<std::int64_t> at = {});
     void PostExpose(WindowHandle window, Rect area, std::optional<std::int64_t> at = {});
     void PostCloseRequest(WindowHandle window, std::optional<std::int64_t> at = {});
+    // A screen reader or a switch puts the focus on control `index` of what was
+    // last mirrored (and presses it, with `activate`), as a page's button does.
+    void PostFocusControl(int index, bool activate, std::optional<std::int64_t> at = {});
+    // The same from a page that still shows an older list: the control it
+    // numbered `index`, whose centre was `centre`.
+    void PostFocusControlAt(int index, Point centre, bool activate, std::optional<std::int64_t> at = {});
 
     // Makes the message box one that draws only simple scripts, as a box drawn
     // with plain fonts does; messages in other scripts then come in English.
@@ -100,6 +106,14 @@ public:
     bool HandCursor() const { return hand_; }
     // What the layer last said of the keyboard focus.
     const FocusView& Focus() const { return focus_; }
+    struct Announcement {
+        std::string words;
+        std::int64_t at;
+    };
+    // What was given a screen reader to say, in order.
+    const std::vector<Announcement>& Announcements() const { return announcements_; }
+    // The groups of pictures each window shows now.
+    const std::map<WindowHandle, std::vector<PictureGroup>>& PictureGroups() const { return picture_groups_; }
     std::size_t PendingEvents() const { return queue_.size(); }
     int WindowsCreated() const { return next_handle_ - 1; }
 
@@ -114,6 +128,10 @@ public:
     void Present(WindowHandle window, const Bitmap& pixels, const Rect& area) override;
     void SetHandCursor(bool hand) override { hand_ = hand; }
     void MirrorFocus(const FocusView& view) override { focus_ = view; }
+    void Announce(const std::string& words) override { announcements_.push_back(Announcement{words, now_}); }
+    void ShowPictureGroups(WindowHandle window, const std::vector<platform::PictureGroup>& groups) override {
+        picture_groups_[window] = groups;
+    }
     WaitResult WaitEvent(Event& out, std::optional<std::int64_t> deadline_ms) override;
     std::int64_t NowMs() override { return now_; }
     void Sleep(int ms) override;
@@ -155,6 +173,8 @@ private:
     QuietSpell quiet_;
     bool hand_ = false;
     FocusView focus_;
+    std::vector<Announcement> announcements_;
+    std::map<WindowHandle, std::vector<platform::PictureGroup>> picture_groups_;
 
     ClickCounter click_counter_;
     bool box_simple_only_ = false;

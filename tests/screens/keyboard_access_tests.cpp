@@ -225,6 +225,73 @@ TEST_F(KeyboardTest, TheMenuTogglesShowTheChosenOperationAsPressed) {
     EXPECT_TRUE(backend.Focus().controls[0].pressed);
 }
 
+// --- a page's buttons: focus and press by a screen reader or a switch ---
+
+TEST_F(KeyboardTest, AButtonFocusedByAScreenReaderMovesTheFocusAndItsPressIsAClick) {
+    Play({0, 0, 0, 0});
+    const auto index_of = [&](const std::string& name) {
+        const auto& controls = backend.Focus().controls;
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            if (controls[i].name == name) return static_cast<int>(i);
+        return -1;
+    };
+    backend.PostFocusControl(index_of("3"), false);
+    Settle();
+    EXPECT_TRUE(backend.Focus().ring);
+    EXPECT_EQ(backend.Focus().focused, index_of("3"));
+    EXPECT_EQ(Stage, 1);
+    backend.PostFocusControl(index_of("1"), true);
+    Settle();
+    EXPECT_EQ(Stage, 2);
+    EXPECT_EQ(backend.Focus().focused, index_of("1"));
+    // Two quick presses are a double click: they act once.
+    RunFor(kApartMs);
+    backend.PostFocusControl(index_of("level up"), true);
+    backend.PostFocusControl(index_of("level up"), true, backend.NowMs() + kQuickMs);
+    Settle();
+    EXPECT_EQ(Level, 2);
+}
+
+// A page's list can be a step behind the program's: the reward's "next sum"
+// comes first once a sum is solved and moves every other control.
+TEST_F(KeyboardTest, APressMeantForAControlThatMovedReachesItAndOneForAGoneControlIsDropped) {
+    Play({0, 0, 0, 0});
+    TypeNumber(1);
+    TypeNumber(1);
+    const platform::FocusView keypad = backend.Focus();
+    TypeNumber(2);
+    ASSERT_EQ(Stage, 5);
+    ASSERT_EQ(backend.Focus().controls.front().name, "next sum");
+    const platform::FocusView solved = backend.Focus();
+    const auto centre = [](const platform::FocusView& view, int i) {
+        const Rect& r = view.controls.at(static_cast<std::size_t>(i)).bounds;
+        return platform::Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    };
+    const auto index_in = [](const platform::FocusView& view, const std::string& name) {
+        for (std::size_t i = 0; i < view.controls.size(); ++i)
+            if (view.controls[i].name == name) return static_cast<int>(i);
+        return -1;
+    };
+    // "level up" as the keypad's list numbered it: now that index is the digit 0's.
+    const int up = index_in(keypad, "level up");
+    RunFor(kApartMs);
+    backend.PostFocusControlAt(up, centre(keypad, up), true);
+    Settle();
+    EXPECT_EQ(Level, 2);
+    EXPECT_EQ(WrongCues(), 0);
+
+    random.Push({0, 0, 0, 0});
+    ClickBackground();
+    ASSERT_EQ(Stage, 1);
+    // "next sum" pressed once the next problem is up: its index is the digit 1's now,
+    // which would be a right first digit.
+    RunFor(kApartMs);
+    backend.PostFocusControlAt(0, centre(solved, 0), true);
+    Settle();
+    EXPECT_EQ(Stage, 1);
+    EXPECT_EQ(DigitPos, 1);
+}
+
 // --- typed keys keep their meaning ---
 
 TEST_F(KeyboardTest, RandomLettersAndDigitsOnTheMenuChangeNothingAndDrawNoRing) {
