@@ -123,33 +123,38 @@ describe('the page against the WCAG 2.1 A and AA rules', () => {
 
   test('the pages that say why countup cannot start or go on', async () => {
     const s = screens();
+    const loadFailed = (page) => page.waitForFunction(
+      () => document.getElementById('loading').classList.contains('failed'), { timeout: 20000 });
     // Opened from the disk. Firefox under puppeteer is given a profile that lets
     // a file: page fetch its neighbours, so there the page simply starts.
     if (engineName !== 'firefox') {
-      const context = await engine.browser.createBrowserContext();
-      const page = await context.newPage();
-      await page.goto('file://' + path.join(webDir, 'index.html'));
-      await page.waitForFunction(() => document.getElementById('loading').classList.contains('failed'),
-                                 { timeout: 10000 });
+      const { page, context } = await openLoading('file://' + path.join(webDir, 'index.html'));
+      await loadFailed(page);
       await s.check(page, 'opened from the disk');
       await context.close();
     }
-    // The code that cannot be fetched.
-    await servedCopy((copy) => fs.rmSync(path.join(copy, publishedName('countup.js'))), async (local) => {
-      const { page, context } = await openLoading(local.url);
-      await page.waitForFunction(() => document.getElementById('loading').classList.contains('failed'),
-                                 { timeout: 20000 });
-      await s.check(page, 'the code could not be fetched');
-      await context.close();
-    });
-    // A picture of the exercise that cannot be fetched: a message at Play.
-    await servedCopy((copy) => fs.rmSync(path.join(copy, publishedName('pictures/Img_zapl.jpg'))), async (local) => {
-      const { page, context } = await open(local.url);
-      await click(page, MENU, middle(L.play));
-      await page.waitForFunction(() => document.getElementById('message').open, { timeout: 10000 });
-      await s.check(page, 'a message over the menu');
-      await context.close();
-    });
+    // Files that cannot be fetched: the code, which stops the page at its bar,
+    // and a picture of the exercise, which Play says it lacks.
+    const missing = [
+      { file: 'countup.js', name: 'the code could not be fetched', reach: async (url) => {
+        const opened = await openLoading(url);
+        await loadFailed(opened.page);
+        return opened;
+      } },
+      { file: 'pictures/Img_zapl.jpg', name: 'a message over the menu', reach: async (url) => {
+        const opened = await open(url);
+        await click(opened.page, MENU, middle(L.play));
+        await opened.page.waitForFunction(() => document.getElementById('message').open, { timeout: 10000 });
+        return opened;
+      } },
+    ];
+    for (const m of missing) {
+      await servedCopy((copy) => fs.rmSync(path.join(copy, publishedName(m.file))), async (local) => {
+        const { page, context } = await m.reach(local.url);
+        await s.check(page, m.name);
+        await context.close();
+      });
+    }
     // The program ending at its start. No file the page can lose stops it there
     // (its menu is built in), so the page is ended as the program ends it then.
     {
