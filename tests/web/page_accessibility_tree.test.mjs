@@ -62,22 +62,19 @@ describe('the page as a screen reader gets it', { skip: engineName !== 'chromium
       await click(page, MENU, middle(L.minus));
       assert.deepEqual(pressed(await tree(page)), [false, true], 'taking away did not become the chosen operation');
 
-      // The subtraction window on top: its close is named.
+      // The subtraction window on top: its close alone.
       await click(page, MENU, middle(L.play));
       await shows(page, MINUS);
-      assert.ok(names(await tree(page)).includes(t('control', 'close')), 'the subtraction window\'s close has no name');
+      assert.deepEqual(names(await tree(page)), [t('control', 'close')], 'the subtraction window on top');
       await page.click(MINUS + ' .close');
       await shows(page, MINUS, false);
 
-      // The exercise on top: only its controls, the digits first as they are laid out.
+      // The exercise on top: only its controls, the digits as they are laid out.
       await click(page, MENU, middle(L.plus));
       await play(page);
       all = await tree(page);
-      const exercise = names(all);
-      const digits = ['1', '2', '3', '4', '5', '6', '7', '8', '9', '0'];
-      assert.deepEqual(exercise.slice(0, 10), digits, 'the digit buttons');
-      assert.deepEqual(exercise.slice(10).sort(),
-                       [t('control', 'level up'), t('control', 'level down'), t('control', 'close')].sort());
+      assert.deepEqual(names(all), ['1', '2', '3', '4', '5', '6', '7', '8', '9', '0',
+                                    t('control', 'level up'), t('control', 'level down'), t('control', 'close')]);
       assert.ok(liveRegion(all), 'no live region on the exercise');
 
       // Solved, the reward stands for the next sum.
