@@ -81,6 +81,31 @@
   var guess = page.guess(page.requestedLanguage(), page.preferredLanguages(), texts.available).code;
   if (guess !== 'en') page.setLanguage(guess);
 
+  // ------------------------------------------------------------ what a screen reader says
+
+  // The page's two live regions, in it from the start (a region added later
+  // may go unheard): the polite one for what happens in the game, the alert
+  // for what stops it. A region says what is written into it, so the words
+  // are written a frame after it was emptied: the same words twice (two right
+  // sums in a row) are said twice, and what comes within one frame is said
+  // together rather than the last alone.
+  function liveRegion(element) {
+    var waiting = [];
+    return function (words) {
+      if (!words) return;
+      if (waiting.length === 0) {
+        element.textContent = '';
+        requestAnimationFrame(function () {
+          element.textContent = waiting.join(' ');
+          waiting = [];
+        });
+      }
+      waiting.push(words);
+    };
+  }
+  page.announce = liveRegion(document.getElementById('said'));
+  var alarm = liveRegion(document.getElementById('alert'));
+
   // ------------------------------------------------------------ the loading bar
 
   // Loads countup.js and countup.wasm, showing how many of their bytes are in.
@@ -123,6 +148,7 @@
         note.classList.remove('waiting');
         note.hidden = false;
         text.textContent = sentence;
+        alarm(sentence);
       },
       // A fetch whose bytes are counted as they arrive.
       fetch: function (address) {
@@ -309,6 +335,7 @@
     if (waiting && !ended) {
       note.classList.add('waiting');
       note.hidden = false;
+      page.announce(texts.say('Loading countup…'));
     }
     return all.then(function (failures) {
       note.classList.remove('waiting');
@@ -348,8 +375,19 @@
 
   page.windowShown = function () { note.hidden = true; };
 
-  // Asks, without words, for a phone held upright to be turned sideways.
-  page.crowded = function (yes) { document.getElementById('turn').hidden = !yes; };
+  // Suggests, without words, that a phone held upright be turned sideways; the
+  // game goes on beneath, and once put away the suggestion stays away.
+  var turn = document.getElementById('turn');
+  var turnDismissed = false;
+  turn.querySelector('button').addEventListener('click', function () {
+    turnDismissed = true;
+    turn.hidden = true;
+  });
+  page.crowded = function (yes) {
+    var show = yes && !turnDismissed;
+    if (show && turn.hidden) page.announce(texts.say('Turn the phone sideways'));
+    turn.hidden = !show;
+  };
 
   // ------------------------------------------------------------ the end
 
@@ -362,6 +400,7 @@
     var end = document.getElementById('ended');
     if (message) end.querySelector('.ended-detail').textContent = message;
     end.hidden = false;
+    (message ? alarm : page.announce)(end.textContent.replace(/\s+/g, ' ').trim());
   };
 
   window.Module = {

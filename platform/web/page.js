@@ -23,6 +23,8 @@
 //   crowded(yes)   called whenever the screen is fitted anew: whether the
 //                  narrowest thing a child taps is shown thinner than a finger
 //                  where turning the device sideways would make it wider
+//   announce(words) called with what a screen reader should say politely, as
+//                  a sighted child sees it happen; the same words may come twice
 // Module.backend, made here, holds what the page may ask of the backend:
 //   close()        the program has ended or failed: its windows go, input is
 //                  no longer taken and sound stops
@@ -118,6 +120,183 @@ var countupBackend = (function () {
     };
   }
 
+  // ------------------------------------------------------------ controls for assistive technology
+
+  // The controls of the window that takes the keys, each a real button over its
+  // zone: what a screen reader reads, a switch steps through and Tab visits,
+  // in reading order, and nothing of the page before them. They are
+  // transparent and let the pointer through: a mouse or a finger still meets
+  // the canvas, and the focus is shown by the program's own ring (drawn into
+  // its pictures, with the contrast the program checks), never twice.
+  //
+  // Keyboard focus and screen-reader focus are one: a button that takes the
+  // page's focus moves the program's there, and where the program moves its
+  // focus (to the reward once a sum is solved) the page's follows. Pressing a
+  // button (Enter, Space, a screen reader's double tap, a switch) reaches the
+  // program as one press of its control, with the same double-click rule.
+  var controls = { window: 0, layer: null, buttons: [], keys: '', focused: -1, ring: false };
+  var pendingControls = null;
+  // While the page itself moves the focus to follow the program.
+  var following = false;
+
+  function sendFocus(index, activate, time) {
+    if (dialogOpen) return;
+    var c = index >= 0 ? controls.buttons[index].control : null;
+    push({
+      kind: EVENT.FocusControl, window: controls.window, control: index, activate: activate ? 1 : 0,
+      x: c ? Math.floor(c.left + c.width / 2) : 0, y: c ? Math.floor(c.top + c.height / 2) : 0,
+      time: Math.round(time || performance.now())
+    });
+  }
+
+  function makeButton(index) {
+    var button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'control';
+    button.addEventListener('focus', function () {
+      if (!following) sendFocus(index, false);
+    });
+    // Enter and Space reach the program as keys (below); a click here is a
+    // press from something else: a screen reader, a switch, a voice command.
+    button.addEventListener('click', function (e) {
+      e.preventDefault();
+      sendFocus(index, true, e.timeStamp);
+    });
+    return button;
+  }
+
+  backend.controlsBegin = function (window) { pendingControls = { window: window, list: [] }; };
+  backend.control = function (left, top, width, height, name, toggle, pressed) {
+    pendingControls.list.push({ left: left, top: top, width: width, height: height, name: name, toggle: toggle,
+                                pressed: pressed });
+  };
+
+  function dropControls() {
+    if (!controls.layer) return;
+    following = true;
+    controls.layer.remove();
+    following = false;
+    controls.layer = null;
+    controls.buttons = [];
+    controls.keys = '';
+  }
+
+  backend.controlsEnd = function (focused, ring) {
+    var next = pendingControls;
+    pendingControls = null;
+    var w = windows.get(next.window);
+    if (!w) {
+      dropControls();
+      controls.window = 0;
+      return;
+    }
+    // The same controls keep their buttons, so that the one with the focus
+    // keeps it; other controls (another window, the reward's "next sum" come or
+    // gone) get new ones, read out anew when the focus comes to them.
+    var keys = next.list.map(function (c) {
+      return [c.name, c.left, c.top, c.width, c.height].join('|');
+    }).join('\n');
+    if (controls.window !== next.window || controls.keys !== keys || !controls.layer) {
+      dropControls();
+      var layer = document.createElement('div');
+      layer.className = 'controls';
+      // A framed window's pictures start below its title bar.
+      layer.style.top = (w.framed ? titleBar : 0) + 'px';
+      next.list.forEach(function (c, i) {
+        var button = makeButton(i);
+        button.style.left = c.left + 'px';
+        button.style.top = c.top + 'px';
+        button.style.width = c.width + 'px';
+        button.style.height = c.height + 'px';
+        layer.appendChild(button);
+        controls.buttons.push(button);
+      });
+      w.element.appendChild(layer);
+      controls.layer = layer;
+      controls.keys = keys;
+      controls.window = next.window;
+      // The buttons stand for the pictures now.
+      w.canvas.setAttribute('aria-hidden', 'true');
+    }
+    next.list.forEach(function (c, i) {
+      var button = controls.buttons[i];
+      button.control = c;
+      button.setAttribute('aria-label', c.name);
+      if (c.toggle) {
+        button.setAttribute('aria-pressed', c.pressed ? 'true' : 'false');
+      } else {
+        button.removeAttribute('aria-pressed');
+      }
+    });
+    controls.focused = focused;
+    controls.ring = ring;
+    var button = controls.buttons[focused];
+    if (ring && button && document.activeElement !== button && !dialogOpen) {
+      following = true;
+      button.focus({ preventScroll: true });
+      following = false;
+    }
+  };
+
+  // The index of the control whose button has the page's focus, or -1.
+  function focusedControl() { return controls.buttons.indexOf(document.activeElement); }
+
+  // Once the page's focus leaves the buttons for something else of the page
+  // (or the browser's own bars), the program's ring goes, as after a click.
+  document.addEventListener('focusout', function (e) {
+    if (following || controls.buttons.indexOf(e.target) < 0) return;
+    if (controls.buttons.indexOf(e.relatedTarget) >= 0) return;
+    sendFocus(-1, false);
+  });
+
+  // ------------------------------------------------------------ what a screen reader is told
+
+  backend.announce = function (words) { host.announce(words); };
+
+  // The groups of pictures a child counts: a named group each, holding one
+  // named picture per thing drawn, over where it is drawn, so that a screen
+  // reader steps (or a finger explores) from one to the next. Not a list: a
+  // list is announced with its number of items, which is the answer.
+  var pendingGroups = null;
+  backend.groupsBegin = function (window) { pendingGroups = { window: window, groups: [] }; };
+  backend.group = function (name, picture) { pendingGroups.groups.push({ name: name, picture: picture, places: [] }); };
+  backend.groupPicture = function (left, top, width, height) {
+    var groups = pendingGroups.groups;
+    groups[groups.length - 1].places.push({ left: left, top: top, width: width, height: height });
+  };
+  backend.groupsEnd = function () {
+    var next = pendingGroups;
+    pendingGroups = null;
+    var w = windows.get(next.window);
+    if (!w) return;
+    if (w.pictures) w.pictures.remove();
+    w.pictures = null;
+    if (next.groups.length === 0) return;
+    var holder = document.createElement('div');
+    holder.className = 'pictures';
+    holder.style.top = (w.framed ? titleBar : 0) + 'px';
+    next.groups.forEach(function (g) {
+      var group = document.createElement('div');
+      group.setAttribute('role', 'group');
+      group.setAttribute('aria-label', g.name);
+      g.places.forEach(function (p) {
+        var picture = document.createElement('span');
+        picture.setAttribute('role', 'img');
+        picture.setAttribute('aria-label', g.picture);
+        picture.style.left = p.left + 'px';
+        picture.style.top = p.top + 'px';
+        picture.style.width = p.width + 'px';
+        picture.style.height = p.height + 'px';
+        group.appendChild(picture);
+      });
+      holder.appendChild(group);
+    });
+    // Before the controls: read from the top of the screen down, the pictures
+    // come before the keypad under them.
+    w.element.insertBefore(holder, w.canvas.nextSibling);
+    w.pictures = holder;
+  };
+
   function raise(w) { w.element.style.zIndex = String(++topZ); }
 
   function moveTo(w, x, y) {
@@ -180,7 +359,10 @@ var countupBackend = (function () {
       close.className = 'close';
       close.type = 'button';
       close.title = 'Close';
-      close.setAttribute('aria-label', 'Close');
+      // For the pointer only: the keyboard and a screen reader reach the
+      // window's close among its controls, named in the child's language.
+      close.tabIndex = -1;
+      close.setAttribute('aria-hidden', 'true');
       close.textContent = '\u00d7';
       close.addEventListener('click', function () {
         if (!dialogOpen) push({ kind: EVENT.CloseRequest, window: id });
@@ -226,6 +408,10 @@ var countupBackend = (function () {
   backend.destroyWindow = function (id) {
     var w = windows.get(id);
     if (!w) return;
+    if (controls.window === id) {
+      dropControls();
+      controls.window = 0;
+    }
     w.element.remove();
     windows.delete(id);
     queue = queue.filter(function (ev) { return ev.window !== id; });
@@ -307,7 +493,8 @@ var countupBackend = (function () {
   // An event's fields by their names in countupProtocol.field.
   var eventField = {
     Kind: 'kind', Window: 'window', X: 'x', Y: 'y', Button: 'button', Special: 'special', Text: 'text',
-    Alt: 'alt', ScreenX: 'screenX', ScreenY: 'screenY', TimeMs: 'time'
+    Alt: 'alt', ScreenX: 'screenX', ScreenY: 'screenY', TimeMs: 'time', Control: 'control', Activate: 'activate',
+    Repeat: 'repeat'
   };
   backend.takeEvent = function (fields) {
     var ev = queue.shift();
@@ -326,6 +513,30 @@ var countupBackend = (function () {
   };
   document.addEventListener('keydown', function (e) {
     if (dialogOpen || ended || e.isComposing) return;
+    // Something of the page around the program has the focus (its note's
+    // button): the key is that element's.
+    var target = e.target;
+    if (target && target !== document.body && target !== document.documentElement && !screen.contains(target)) return;
+    // Tab moves the page's focus through the buttons, in reading order, and
+    // each button that takes it moves the program's focus. It is done here
+    // rather than left to the browser, which in some engines (Safari's) passes
+    // over buttons with Tab; past the last button, or before the first, Tab is
+    // the browser's, so that the keyboard can leave the game. The first Tab
+    // after a click only shows the ring again where it was, as on the desktop.
+    if (e.key === 'Tab' && !e.ctrlKey && !e.altKey && !e.metaKey) {
+      var count = controls.buttons.length;
+      var at = focusedControl();
+      var next = at < 0 ? (e.shiftKey ? count - 1 : 0) : at + (e.shiftKey ? -1 : 1);
+      if (at >= 0 && !controls.ring) {
+        sendFocus(at, false);
+      } else if (next < 0 || next >= count) {
+        return;
+      } else {
+        controls.buttons[next].focus({ preventScroll: true });
+      }
+      e.preventDefault();
+      return;
+    }
     var special = specialKeys[e.key];
     var text = 0;
     if (special === undefined) {
@@ -346,7 +557,13 @@ var countupBackend = (function () {
     // Keys the program takes should not also scroll the page or move the focus;
     // the browser's own shortcuts stay the browser's.
     if (!e.ctrlKey && !e.metaKey && special !== KEY.Function && special !== KEY.Modifier) e.preventDefault();
-    push({ kind: EVENT.Key, special: special, text: text, alt: e.altKey || e.metaKey ? 1 : 0 });
+    push({ kind: EVENT.Key, special: special, text: text, alt: e.altKey || e.metaKey ? 1 : 0, repeat: e.repeat ? 1 : 0,
+           time: Math.round(e.timeStamp) });
+  });
+  // Space presses a focused button when it is let go; the program had the key
+  // when it went down.
+  document.addEventListener('keyup', function (e) {
+    if (e.key === ' ' && controls.buttons.indexOf(e.target) >= 0) e.preventDefault();
   });
 
   var dialog = host.message;
@@ -418,6 +635,7 @@ var countupBackend = (function () {
     ended = true;
     queue = [];
     backend.stopSound();
+    dropControls();
     windows.forEach(function (w) { w.element.remove(); });
     windows.clear();
   };

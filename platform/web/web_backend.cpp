@@ -45,6 +45,20 @@ EM_JS(void, countup_stop_sound, (), { countupBackend.stopSound(); });
 EM_JS(void, countup_set_screen, (int width, int height, int smallest_target), {
   countupBackend.setScreen(width, height, smallest_target);
 });
+EM_JS(void, countup_controls_begin, (int window), { countupBackend.controlsBegin(window); });
+EM_JS(void, countup_control, (int left, int top, int width, int height, const char* name, int toggle, int pressed), {
+  countupBackend.control(left, top, width, height, UTF8ToString(name), !!toggle, !!pressed);
+});
+EM_JS(void, countup_controls_end, (int focused, int ring), { countupBackend.controlsEnd(focused, !!ring); });
+EM_JS(void, countup_announce, (const char* words), { countupBackend.announce(UTF8ToString(words)); });
+EM_JS(void, countup_groups_begin, (int window), { countupBackend.groupsBegin(window); });
+EM_JS(void, countup_group, (const char* name, const char* picture), {
+  countupBackend.group(UTF8ToString(name), UTF8ToString(picture));
+});
+EM_JS(void, countup_group_picture, (int left, int top, int width, int height), {
+  countupBackend.groupPicture(left, top, width, height);
+});
+EM_JS(void, countup_groups_end, (), { countupBackend.groupsEnd(); });
 // clang-format on
 
 namespace platform {
@@ -107,6 +121,9 @@ public:
     void SetIcon(WindowHandle window, const Bitmap& icon) override;
     void Present(WindowHandle window, const Bitmap& pixels, const Rect& area) override;
     void SetHandCursor(bool hand) override { countup_set_hand_cursor(hand ? 1 : 0); }
+    void MirrorFocus(const FocusView& view) override;
+    void Announce(const std::string& words) override { countup_announce(words.c_str()); }
+    void ShowPictureGroups(WindowHandle window, const std::vector<PictureGroup>& groups) override;
 
     WaitResult WaitEvent(Event& out, std::optional<std::int64_t> deadline_ms) override;
     std::int64_t NowMs() override { return static_cast<std::int64_t>(emscripten_get_now()); }
@@ -162,6 +179,23 @@ void WebBackend::SetIcon(WindowHandle, const Bitmap& icon) {
     countup_set_icon(Rgba(icon, icon.Bounds(), icon.Mode() == DrawMode::Keyed), icon.Width(), icon.Height());
 }
 
+void WebBackend::MirrorFocus(const FocusView& view) {
+    countup_controls_begin(view.window);
+    for (const ControlView& c : view.controls)
+        countup_control(c.bounds.left, c.bounds.top, c.bounds.Width(), c.bounds.Height(), c.name.c_str(),
+                        c.role == ControlRole::ToggleButton ? 1 : 0, c.pressed ? 1 : 0);
+    countup_controls_end(view.focused, view.ring ? 1 : 0);
+}
+
+void WebBackend::ShowPictureGroups(WindowHandle window, const std::vector<PictureGroup>& groups) {
+    countup_groups_begin(window);
+    for (const PictureGroup& group : groups) {
+        countup_group(group.name.c_str(), group.picture_name.c_str());
+        for (const Rect& r : group.pictures) countup_group_picture(r.left, r.top, r.Width(), r.Height());
+    }
+    countup_groups_end();
+}
+
 bool WebBackend::Translate(const int (&f)[kFieldCount], Event& out) {
     out = Event{};
     out.window = f[kWindow];
@@ -182,10 +216,19 @@ bool WebBackend::Translate(const int (&f)[kFieldCount], Event& out) {
             out.key.special = static_cast<SpecialKey>(f[kSpecial]);
             out.key.text = static_cast<char32_t>(f[kText]);
             out.key.alt = f[kAlt] != 0;
+            out.key.repeat = f[kRepeat] != 0;
             // Quick presses of Enter on one control are counted from these times.
             out.time_ms = static_cast<std::uint32_t>(f[kTimeMs] != 0 ? f[kTimeMs] : emscripten_get_now());
             return true;
         case kCloseRequestEvent: out.kind = Event::Kind::CloseRequest; return true;
+        case kFocusControlEvent:
+            // The page names the control by its place in the list it was last
+            // given and by its centre, in case the list changed since.
+            out.kind = Event::Kind::FocusControl;
+            out.control = f[kControl];
+            out.activate = f[kActivate] != 0;
+            out.time_ms = static_cast<std::uint32_t>(f[kTimeMs] != 0 ? f[kTimeMs] : emscripten_get_now());
+            return true;
         case kExposeEvent: out.kind = Event::Kind::Expose; return true;
         default: return false;
     }

@@ -254,7 +254,8 @@ describe('the page', () => {
     });
   });
 
-  test('a phone held upright is asked to turn; turned, and on a tablet either way, the screen fits and a tap acts as a click',
+  test('a phone held upright is offered to turn but plays upright; turned, and on a tablet either way, the screen fits ' +
+       'and a tap acts as a click',
        { skip: engineName === 'webkit' && 'WebKitGTK\'s driver can make no phone-sized screen and has no touch' },
        async () => {
     const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
@@ -262,6 +263,23 @@ describe('the page', () => {
     const turnShown = () => page.evaluate(() => !document.getElementById('turn').hidden);
     assert.ok(await turnShown(), 'an upright phone, where a digit would be 16 px wide, is not asked to turn');
     await page.screenshot({ path: path.join(shots, 'phone-upright.png') });
+    // Only a suggestion: the game is played upright beneath it, and OK puts it away.
+    await play(page, tap);
+    const [upright] = await readProblem(page);
+    await tap(page, EXERCISE, digitAt(upright));
+    assert.deepEqual((await waitForCues(page, 1)).map(cueFile), ['0.wav'], 'a tap upright enters no digit');
+    await page.screenshot({ path: path.join(shots, 'phone-upright-exercise.png') });
+    await sleep(1200);
+    await tap(page, EXERCISE, middle(L.close));
+    await shows(page, EXERCISE, false);
+    const ok = await page.evaluate(() => {
+      const r = document.querySelector('#turn button').getBoundingClientRect();
+      return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+    });
+    await page.touchscreen.tap(ok.x, ok.y);
+    await sleep(300);
+    assert.equal(await turnShown(), false, 'OK did not put the suggestion away');
+    await page.evaluate(() => window.countupCues.splice(0));
 
     const fits = async (width, height) => {
       const box = await page.evaluate(() => {

@@ -23,7 +23,7 @@ function freePort() {
 }
 
 // The keys the tests press, as WebDriver names them.
-const keys = { Space: ' ', Enter: '\uE007', Escape: '\uE00C', Tab: '\uE004', Backspace: '\uE003' };
+const keys = { Space: ' ', Enter: '\uE007', Escape: '\uE00C', Tab: '\uE004', Backspace: '\uE003', Shift: '\uE008' };
 
 class WebDriverPage {
   constructor(driver, session) {
@@ -43,13 +43,17 @@ class WebDriverPage {
         { type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' },
         { type: 'pointerDown', button: 0 }, { type: 'pause', duration: 50 }, { type: 'pointerUp', button: 0 }]),
     };
+    // A key held with down stays held across the next actions, until up.
+    const keyActions = (list) => this.#command('POST', '/actions', {
+      actions: [{ type: 'key', id: 'keyboard', actions: list }],
+    });
     this.keyboard = {
       press: (name) => {
         const value = keys[name] ?? name;
-        return this.#command('POST', '/actions', {
-          actions: [{ type: 'key', id: 'keyboard', actions: [{ type: 'keyDown', value }, { type: 'keyUp', value }] }],
-        });
+        return keyActions([{ type: 'keyDown', value }, { type: 'keyUp', value }]);
       },
+      down: (name) => keyActions([{ type: 'keyDown', value: keys[name] ?? name }]),
+      up: (name) => keyActions([{ type: 'keyUp', value: keys[name] ?? name }]),
     };
     this.mousePosition = { x: 0, y: 0 };
   }
