@@ -523,7 +523,8 @@ var countupBackend = (function () {
     // over buttons with Tab; past the last button, or before the first, Tab is
     // the browser's, so that the keyboard can leave the game. The first Tab
     // after a click only shows the ring again where it was, as on the desktop.
-    if (e.key === 'Tab' && !e.ctrlKey && !e.altKey && !e.metaKey) {
+    // (WebKitGTK names Shift+Tab by its own key, but keeps Tab's code.)
+    if ((e.key === 'Tab' || e.code === 'Tab' || e.keyCode === 9) && !e.ctrlKey && !e.altKey && !e.metaKey) {
       var count = controls.buttons.length;
       var at = focusedControl();
       var next = at < 0 ? (e.shiftKey ? count - 1 : 0) : at + (e.shiftKey ? -1 : 1);

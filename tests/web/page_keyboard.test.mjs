@@ -7,7 +7,7 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { shots, MENU, EXERCISE, server, useBrowser, open, shows, sleep, rewardShown } from './page_driver.mjs';
+import { engineName, shots, MENU, EXERCISE, server, useBrowser, open, shows, sleep, rewardShown } from './page_driver.mjs';
 
 useBrowser();
 
@@ -21,7 +21,9 @@ function listen() {
 }
 
 async function press(page, key) {
-  if (key === 'Shift+Tab') {
+  if (key === 'Shift+Tab' && engineName === 'webkit') {
+    await page.keyboard.press(key);
+  } else if (key === 'Shift+Tab') {
     await page.keyboard.down('Shift');
     await page.keyboard.press('Tab');
     await page.keyboard.up('Shift');
@@ -53,11 +55,18 @@ async function hears(page, words, timeout = 6000) {
   }
 }
 
-// Tab, or Shift+Tab, until the button called `name` has the focus.
-async function tabTo(page, name, key = 'Tab') {
+// Tab or Shift+Tab, whichever is shorter, until the button called `name` has
+// the focus. Past the last button (or before the first) the keys leave the
+// game for the browser's bars, where a headless Firefox keeps them.
+async function tabTo(page, name) {
   for (let i = 0; i < 20; i++) {
-    if (await focused(page) === name) return;
-    await press(page, key);
+    const { at, to } = await page.evaluate((name) => {
+      const labels = Array.from(document.querySelectorAll('.controls button')).map((b) => b.getAttribute('aria-label'));
+      const e = document.activeElement;
+      return { at: labels.indexOf(e ? e.getAttribute('aria-label') : null), to: labels.indexOf(name) };
+    }, name);
+    if (at === to && at >= 0) return;
+    await press(page, at >= 0 && to < at ? 'Shift+Tab' : 'Tab');
   }
   assert.fail(`Tab never reached ${name}; the focus is on ${await focused(page)}`);
 }
@@ -72,7 +81,7 @@ const groups = (page, id) => page.evaluate((id) => Array.from(document.querySele
 // of one button (2 + 2) are no double press, which counts once.
 async function enter(page, number, key = 'Enter') {
   for (const digit of String(number)) {
-    await tabTo(page, digit, Number(digit) <= 5 ? 'Shift+Tab' : 'Tab');
+    await tabTo(page, digit);
     await sleep(700);
     await press(page, key);
   }
@@ -99,8 +108,14 @@ describe('keyboard alone', () => {
     await press(page, 'Enter');
     await shows(page, EXERCISE);
     await hears(page, 'A new sum. Count the pictures in each group.');
-    // The screen shown anew starts at its first control.
+    // The screen shown anew starts at its first control, a button over its digit.
     assert.equal(await focused(page), '1');
+    const size = await page.evaluate(() => {
+      const r = document.activeElement.getBoundingClientRect();
+      return { width: r.width, height: r.height };
+    });
+    console.log(`# a digit's button at 1024 × 768: ${size.width.toFixed(1)} × ${size.height.toFixed(1)} CSS px`);
+    assert.ok(size.width >= 24 && size.height >= 24, JSON.stringify(size));
 
     const [first, second] = await groups(page, EXERCISE);
     assert.equal(first.name, 'first group');

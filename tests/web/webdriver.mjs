@@ -43,17 +43,17 @@ class WebDriverPage {
         { type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' },
         { type: 'pointerDown', button: 0 }, { type: 'pause', duration: 50 }, { type: 'pointerUp', button: 0 }]),
     };
-    // A key held with down stays held across the next actions, until up.
     const keyActions = (list) => this.#command('POST', '/actions', {
       actions: [{ type: 'key', id: 'keyboard', actions: list }],
     });
     this.keyboard = {
+      // One key, or keys held together ("Shift+Tab") in one sequence: the
+      // driver lets go of every key at the end of each.
       press: (name) => {
-        const value = keys[name] ?? name;
-        return keyActions([{ type: 'keyDown', value }, { type: 'keyUp', value }]);
+        const values = (name.length > 1 ? name.split('+') : [name]).map((n) => keys[n] ?? n);
+        return keyActions([...values.map((value) => ({ type: 'keyDown', value })),
+                           ...values.reverse().map((value) => ({ type: 'keyUp', value }))]);
       },
-      down: (name) => keyActions([{ type: 'keyDown', value: keys[name] ?? name }]),
-      up: (name) => keyActions([{ type: 'keyUp', value: keys[name] ?? name }]),
     };
     this.mousePosition = { x: 0, y: 0 };
   }
