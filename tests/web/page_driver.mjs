@@ -82,14 +82,21 @@ export function publishedName(plain) {
 // ------------------------------------------------------------ server and browser
 
 // A plain static server of `dir`; `types` replaces the media type it sends for
-// a file name's ending ({ '.wasm': 'application/octet-stream' }).
-export function serve(dir, types = null) {
-  const args = types
-    ? ['-u', '-c', `import functools, http.server, json, sys
+// a file name's ending ({ '.wasm': 'application/octet-stream' }), and `hold`
+// ({ pattern, seconds }) keeps the answer to each request whose path matches the
+// regular expression `pattern` waiting that long, as a slow network would.
+export function serve(dir, types = null, hold = null) {
+  const args = types || hold
+    ? ['-u', '-c', `import functools, http.server, json, re, sys, time
+options = json.loads(sys.argv[2])
 class Handler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **json.loads(sys.argv[2])}
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **options['types']}
+    def do_GET(self):
+        hold = options['hold']
+        if hold and re.search(hold['pattern'], self.path): time.sleep(hold['seconds'])
+        super().do_GET()
 http.server.test(HandlerClass=functools.partial(Handler, directory=sys.argv[1]), port=0, bind='127.0.0.1')`,
-       dir, JSON.stringify(types)]
+       dir, JSON.stringify({ types: types || {}, hold })]
     : ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir];
   return new Promise((resolve, reject) => {
     const server = spawn('python3', args, { stdio: ['ignore', 'pipe', 'ignore'] });

@@ -98,6 +98,18 @@ describe('the published page', () => {
         assert.ok(copies.includes(`${p.addresses[plain] ?? plain}.${kind}`), `no ${kind} copy of ${plain}`);
   });
 
+  // The tests' own modules (axe-core above all, which a page could be tempted to
+  // carry for its checks) never ship: neither as a file nor inside one.
+  test('nothing of the browser tests\' modules is published', () => {
+    for (const file of p.all) {
+      assert.doesNotMatch(file, /axe|puppeteer/i);
+      if (/\.(gz|br)$/.test(file)) continue;
+      const text = fs.readFileSync(path.join(webDir, file)).toString('latin1');
+      for (const marker of ['axe-core', 'Deque Systems', 'axe.run(', 'puppeteer'])
+        assert.ok(!text.includes(marker), `${file} carries "${marker}"`);
+    }
+  });
+
   test('the manifest makes an installable app, with its icons at 192 and 512 pixels', () => {
     const manifest = JSON.parse(fs.readFileSync(path.join(webDir, p.addresses['manifest.webmanifest']), 'utf8'));
     assert.equal(manifest.name, 'countup');

@@ -3,7 +3,9 @@
 # English and in German as the references, then the page driven in that engine
 # (page_driver.mjs, engines.mjs) by each suite, one after another, so that none
 # slows another's timing: playing, offline, the child's language; or, given a
-# suite's name, that suite alone (keyboard: page_keyboard.test.mjs).
+# suite's name, that suite alone (keyboard: page_keyboard.test.mjs; a11y: the
+# accessibility suites, axe-core's rules on every screen and what Chromium
+# gives a screen reader).
 #
 #   run.sh <native build folder> <web build folder> [chromium|firefox|webkit] [suite]
 set -euo pipefail
@@ -19,18 +21,22 @@ mkdir -p "$work/screenshots" "$work/pictures" "$work/pictures-de" "$work/picture
 "$native/tests/web/web_library_pictures" "$work/pictures"
 "$native/tests/web/web_library_pictures" "$work/pictures-de" de
 "$native/tests/web/web_library_pictures" "$work/pictures-zh_TW" zh_TW
-"$here/../../tools/xvfb-session.sh" -- "$here/native-menu.sh" "$native/countup" "$work/native-menu.rgb"
-"$here/../../tools/xvfb-session.sh" -- "$here/native-menu.sh" "$native/countup" "$work/native-menu-de.rgb" \
-  --language de
+# Only the playing suites compare the menu with the Linux build's.
+if [ -z "$suite" ]; then
+  "$here/../../tools/xvfb-session.sh" -- "$here/native-menu.sh" "$native/countup" "$work/native-menu.rgb"
+  "$here/../../tools/xvfb-session.sh" -- "$here/native-menu.sh" "$native/countup" "$work/native-menu-de.rgb" \
+    --language de
+fi
 export COUNTUP_WEB_DIR="$web/countup-web" COUNTUP_WEB_STAGE="$web/page" COUNTUP_WEB_WORK="$work" COUNTUP_SOUND_DIR="$native/sound"
+export COUNTUP_MESSAGES_DIR="$native/messages"
 export COUNTUP_ENGINE=$engine
 cd "$here"
 # TAP: every check with its outcome, readable in the ctest log.
-if [ -n "$suite" ]; then
-  suites=("page_$suite.test.mjs")
-else
-  suites=(page_play.test.mjs page_offline.test.mjs page_language.test.mjs)
-fi
+case "$suite" in
+  '') suites=(page_play.test.mjs page_offline.test.mjs page_language.test.mjs) ;;
+  a11y) suites=(page_axe.test.mjs page_accessibility_tree.test.mjs) ;;
+  *) suites=("page_$suite.test.mjs") ;;
+esac
 test=(node --test --test-concurrency=1 --test-reporter=tap "${suites[@]}")
 if [ "$engine" = webkit ]; then
   # MiniBrowser is a window of its own: it needs a display.

@@ -8,6 +8,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import vm from 'node:vm';
+import { moEntries } from './mo_catalogue.mjs';
 
 const [output, source, ...catalogues] = process.argv.slice(2);
 
@@ -17,29 +18,6 @@ function pageSentences(file) {
   const sentences = new Set();
   vm.runInNewContext(fs.readFileSync(file, 'utf8'), { N_: (text) => sentences.add(text) }, { filename: file });
   return sentences;
-}
-
-// A compiled catalogue's entries in its own order (msgfmt sorts them by the
-// English), as [english, translation]; the header (empty English) left out.
-function moEntries(file) {
-  const bytes = fs.readFileSync(file);
-  const magic = 0x950412de;
-  let word;
-  if (bytes.readUInt32LE(0) === magic) word = (at) => bytes.readUInt32LE(at);
-  else if (bytes.readUInt32BE(0) === magic) word = (at) => bytes.readUInt32BE(at);
-  else throw new Error(`${file}: not a compiled catalogue`);
-  const string = (table, index) => {
-    const length = word(table + 8 * index);
-    const offset = word(table + 8 * index + 4);
-    return bytes.toString('utf8', offset, offset + length);
-  };
-  const count = word(8);
-  const entries = [];
-  for (let i = 0; i < count; ++i) {
-    const english = string(word(12), i);
-    if (english) entries.push([english, string(word(16), i)]);
-  }
-  return entries;
 }
 
 const sentences = pageSentences(source);
