@@ -142,7 +142,9 @@ TEST_F(SpokenTest, TheWordsAreInTheChildsLanguage) {
     Solve();
     const Words said = Said();
     ASSERT_FALSE(said.empty());
-    EXPECT_EQ(said.back(), "Ja!");
+    const std::string_view praise = AppliedMessages().Translate(platform::NC_("reward", "Yes!"));
+    EXPECT_NE(praise, "Yes!");
+    EXPECT_EQ(said.back(), praise);
     EXPECT_EQ(Groups().at(0).name, std::string(AppliedMessages().Translate(platform::NC_("spoken", "first group"))));
 }
 

@@ -7,6 +7,7 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
+import { moEntries } from '../../tools/web/mo_catalogue.mjs';
 import { engineName, shots, MENU, EXERCISE, server, useBrowser, open, shows, sleep, rewardShown } from './page_driver.mjs';
 
 useBrowser();
@@ -176,7 +177,11 @@ describe('keyboard alone', () => {
       await enter(page, n);
       await hears(page, new RegExp(`\\b${n}\\b`));
     }
-    await hears(page, 'Ja!');
+    // The first reward's praise, as the German catalogue words it.
+    const german = new Map(moEntries(path.join(process.env.COUNTUP_MESSAGES_DIR, 'de.mo')));
+    const praise = german.get('reward\u0004Yes!');
+    assert.ok(praise && praise !== 'Yes!', 'the German catalogue has the first reward');
+    await hears(page, praise);
     assert.deepEqual(await errors(), []);
     await context.close();
   });
