@@ -31,6 +31,7 @@ using namespace std::chrono_literals;
 
 const Rect kKeypad{40, 235, 320, 350};
 const Rect kFields{39, 168, 329, 218};
+const Rect kScreen{0, 0, layout::kScreenWidth, layout::kScreenHeight};
 
 Bitmap Library(const char* name) { return LoadLibraryPicture(name, DrawMode::Opaque).Pixels(); }
 
@@ -116,7 +117,7 @@ protected:
     }
 
     void ReadProblem() {
-        const Shot shot = ScreenShot();
+        const Shot shot = ScreenShotOf(kScreen);
         a_ = CountGroup(shot, layout::kGroupALeft);
         b_ = CountGroup(shot, layout::kGroupBLeft);
     }
@@ -129,18 +130,18 @@ protected:
     void ExpectFeedback(const char* picture) {
         EXPECT_EQ(Shows(Over(background_, picture, {200, 370}), layout::kFeedbackArea, 900), "")
             << picture << " did not show during its cue";
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        bool flat = false;
         // Scaled, the ground's colour at the patch's corner is mixed a little with its neighbours'.
         const int tolerance = View().scale.IsOne() ? 0 : 6;
-        while (!flat && std::chrono::steady_clock::now() < until) {
-            const Shot shot = ScreenShot();
-            const platform::Color ground = SeenAt(shot, Point{199, 369});
-            flat = true;
-            for (int y = 370; y < 497 && flat; y += 3)
-                for (int x = 200; x < 296 && flat; x += 3)
-                    flat = Difference(SeenAt(shot, Point{x, y}), ground) <= tolerance;
-        }
+        const bool flat = WaitUntil(
+            [&] {
+                const Shot shot = ScreenShotOf(Rect{199, 369, 296, 497});
+                const platform::Color ground = SeenAt(shot, Point{199, 369});
+                for (int y = 370; y < 497; y += 3)
+                    for (int x = 200; x < 296; x += 3)
+                        if (Difference(SeenAt(shot, Point{x, y}), ground) > tolerance) return false;
+                return true;
+            },
+            3s);
         EXPECT_TRUE(flat) << picture << " was not wiped";
     }
 
@@ -174,7 +175,7 @@ protected:
 
     // The exercise screen as the screen shows it now.
     Bitmap Exercise() {
-        const Shot shot = ScreenShot();
+        const Shot shot = ScreenShotOf(kScreen);
         Bitmap out(layout::kScreenWidth, layout::kScreenHeight);
         for (int y = 0; y < out.Height(); ++y)
             for (int x = 0; x < out.Width(); ++x) out.SetPixel(x, y, SeenAt(shot, Point{x, y}));

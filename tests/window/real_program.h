@@ -103,6 +103,8 @@ protected:
         const platform::Point at = OnScreen(p);
         return shot.At(at.x, at.y);
     }
+    // The part of the screen that shows the logical rectangle `r` of the screens.
+    Shot ScreenShotOf(const platform::Rect& r) const { return ScreenShot(view_.ToPhysical(r)); }
     // The sound folder the started program plays its cues from.
     static std::filesystem::path SoundFolder();
 
