@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -278,31 +279,56 @@ std::optional<int> RealProgramTest::WaitExit(int timeout_ms) {
     return std::nullopt;
 }
 
-std::string RealProgramTest::Shows(const platform::Bitmap& expected, std::optional<Rect> area, int timeout_ms) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+std::function<std::string()> RealProgramTest::Looker(const platform::Bitmap& expected, std::optional<Rect> area) const {
     // Only the part compared is read from the screen, and the scaled
     // expectation is made once: on a loaded machine a look at a whole 4K
-    // screen took seconds, and the timeout ran out on the test's own work.
-    const bool as_is = view_.scale.IsOne() && view_.window == Size{800, 600};
-    std::optional<ScaledExpectation> scaled;
-    Rect seen;
-    if (as_is) {
+    // screen took seconds, and a wait ran out on the test's own work.
+    if (view_.scale.IsOne() && view_.window == Size{800, 600}) {
         const Rect part = area.value_or(expected.Bounds()).Intersect(expected.Bounds());
-        seen = Rect{menu_at_.x + part.left, menu_at_.y + part.top, menu_at_.x + part.right, menu_at_.y + part.bottom};
-    } else {
-        scaled = ScaleExpectation(view_, expected, area);
-        seen = scaled->OnScreen();
+        const Rect seen{menu_at_.x + part.left, menu_at_.y + part.top, menu_at_.x + part.right,
+                        menu_at_.y + part.bottom};
+        return [seen, at = menu_at_, expected, area] { return FirstMismatch(ScreenShot(seen), at, expected, area); };
     }
+    return [scaled = ScaleExpectation(view_, expected, area)] {
+        return FirstScaledMismatch(ScreenShot(scaled.OnScreen()), scaled);
+    };
+}
+
+std::string RealProgramTest::Shows(const platform::Bitmap& expected, std::optional<Rect> area, int timeout_ms) {
+    const std::function<std::string()> look = Looker(expected, area);
     std::string mismatch;
-    for (;;) {
-        // The last look begins once the time is up, so the program has had all
-        // of it, however long a look takes on a busy machine.
-        const bool last = std::chrono::steady_clock::now() >= until;
-        const Shot shot = ScreenShot(seen);
-        mismatch = as_is ? FirstMismatch(shot, menu_at_, expected, area) : FirstScaledMismatch(shot, *scaled);
-        if (mismatch.empty() || last) return mismatch;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    WaitUntil(
+        [&] {
+            mismatch = look();
+            return mismatch.empty();
+        },
+        std::chrono::milliseconds(timeout_ms));
+    return mismatch;
+}
+
+std::string RealProgramTest::ShowsAfter(const std::function<void()>& act, const platform::Bitmap& expected,
+                                        std::optional<Rect> area, int timeout_ms) {
+    const std::function<std::string()> look = Looker(expected, area);
+    std::atomic<bool> seen{false};
+    std::atomic<bool> stop{false};
+    std::string mismatch = "no look at the screen";
+    // Watching from before the act: a picture shown for less than a second
+    // may come and go while the act's own tool (xdotool) is still ending.
+    std::thread watcher([&] {
+        while (!stop) {
+            mismatch = look();
+            if (mismatch.empty()) {
+                seen = true;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    act();
+    WaitUntil([&] { return seen.load(); }, std::chrono::milliseconds(timeout_ms));
+    stop = true;
+    watcher.join();
+    return seen ? std::string() : mismatch;
 }
 
 void RealProgramTest::ClickAt(Point client) {
