@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ using namespace std::chrono_literals;
 
 const Rect kKeypad{40, 235, 320, 350};
 const Rect kFields{39, 168, 329, 218};
+const Rect kScreen{0, 0, layout::kScreenWidth, layout::kScreenHeight};
 
 Bitmap Library(const char* name) { return LoadLibraryPicture(name, DrawMode::Opaque).Pixels(); }
 
@@ -116,7 +118,7 @@ protected:
     }
 
     void ReadProblem() {
-        const Shot shot = ScreenShot();
+        const Shot shot = ScreenShotOf(kScreen);
         a_ = CountGroup(shot, layout::kGroupALeft);
         b_ = CountGroup(shot, layout::kGroupBLeft);
     }
@@ -125,22 +127,23 @@ protected:
         for (char c : std::to_string(n)) Digit(c - '0');
     }
 
-    // Waits for the feedback picture, then for the flat patch the wipe leaves.
-    void ExpectFeedback(const char* picture) {
-        EXPECT_EQ(Shows(Over(background_, picture, {200, 370}), layout::kFeedbackArea, 900), "")
+    // Does `act` and watches for the feedback picture it brings, then for the
+    // flat patch the wipe leaves.
+    void ExpectFeedback(const char* picture, const std::function<void()>& act) {
+        EXPECT_EQ(ShowsAfter(act, Over(background_, picture, {200, 370}), layout::kFeedbackArea, 900), "")
             << picture << " did not show during its cue";
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        bool flat = false;
         // Scaled, the ground's colour at the patch's corner is mixed a little with its neighbours'.
         const int tolerance = View().scale.IsOne() ? 0 : 6;
-        while (!flat && std::chrono::steady_clock::now() < until) {
-            const Shot shot = ScreenShot();
-            const platform::Color ground = SeenAt(shot, Point{199, 369});
-            flat = true;
-            for (int y = 370; y < 497 && flat; y += 3)
-                for (int x = 200; x < 296 && flat; x += 3)
-                    flat = Difference(SeenAt(shot, Point{x, y}), ground) <= tolerance;
-        }
+        const bool flat = WaitUntil(
+            [&] {
+                const Shot shot = ScreenShotOf(Rect{199, 369, 296, 497});
+                const platform::Color ground = SeenAt(shot, Point{199, 369});
+                for (int y = 370; y < 497; y += 3)
+                    for (int x = 200; x < 296; x += 3)
+                        if (Difference(SeenAt(shot, Point{x, y}), ground) > tolerance) return false;
+                return true;
+            },
+            3s);
         EXPECT_TRUE(flat) << picture << " was not wiped";
     }
 
@@ -174,7 +177,7 @@ protected:
 
     // The exercise screen as the screen shows it now.
     Bitmap Exercise() {
-        const Shot shot = ScreenShot();
+        const Shot shot = ScreenShotOf(kScreen);
         Bitmap out(layout::kScreenWidth, layout::kScreenHeight);
         for (int y = 0; y < out.Height(); ++y)
             for (int x = 0; x < out.Width(); ++x) out.SetPixel(x, y, SeenAt(shot, Point{x, y}));
@@ -197,15 +200,11 @@ protected:
         ASSERT_LE(a_ + b_, 5) << "level 1 sums go up to 5: " << a_ << " + " << b_;
 
         // A wrong digit first: 0 is never the first digit of a number.
-        Digit(0);
-        ExpectFeedback("Img_neprav");
+        ExpectFeedback("Img_neprav", [&] { Digit(0); });
 
-        TypeNumber(a_);
-        ExpectFeedback("Img_prav");
-        TypeNumber(b_);
-        ExpectFeedback("Img_prav");
-        TypeNumber(a_ + b_);
-        ExpectFeedback("Img_prav");
+        ExpectFeedback("Img_prav", [&] { TypeNumber(a_); });
+        ExpectFeedback("Img_prav", [&] { TypeNumber(b_); });
+        ExpectFeedback("Img_prav", [&] { TypeNumber(a_ + b_); });
 
         // The three numbers stand in their fields.
         Bitmap fields = background_;
@@ -319,12 +318,11 @@ TEST_F(ExerciseProgramTest, AKeyboardOrSwitchUserPlaysWithTabReturnAndSpaceAlone
     const auto digit_stop = [](int d) { return d == 0 ? 9 : d - 1; };
     bool space = false;
     for (const int number : {a_, b_, a_ + b_}) {
-        for (const char c : std::to_string(number)) {
-            tab_to(digit_stop(c - '0'));
-            ASSERT_TRUE(Xdo(space ? "key space" : "key Return"));
-            space = !space;
-        }
-        ExpectFeedback("Img_prav");
+        // Level 1: every number is one digit, and brings its cue.
+        ASSERT_LE(number, 9);
+        tab_to(digit_stop(number));
+        ExpectFeedback("Img_prav", [&] { EXPECT_TRUE(Xdo(space ? "key space" : "key Return")); });
+        space = !space;
     }
     // The reward takes the focus; Return there goes on to the next problem.
     const Rect reward = Rect::FromSize(464, 170, 171, 312);
@@ -385,8 +383,7 @@ TEST_F(ExerciseProgramTest, F11OnTheExerciseKeepsTheProblemAndTheDigitsAnswer) {
     ReadProblem();
     EXPECT_EQ(a_, a) << "the problem changed";
     EXPECT_EQ(b_, b) << "the problem changed";
-    Digit(0);
-    ExpectFeedback("Img_neprav");
+    ExpectFeedback("Img_neprav", [&] { Digit(0); });
     f11();
     EXPECT_EQ(Shows(background_, kKeypad), "");
     ClickAt(MiddleOf(layout::kClose));
@@ -556,8 +553,7 @@ TEST_F(ExerciseProgramTest, TheRightCueSendsTheSoundFileToTheDevice) {
     Play();
     ReadProblem();
     ASSERT_GE(a_, 1);
-    TypeNumber(a_);
-    ExpectFeedback("Img_prav");
+    ExpectFeedback("Img_prav", [&] { TypeNumber(a_); });
     ClickAt(MiddleOf(layout::kClose));
     ClickAt(MiddleOf(menu_layout::kExit));
     // SDL's disk driver ends only after writing out the device's last buffers
@@ -627,12 +623,12 @@ TEST_F(ExerciseProgramTest, PressesMadeDuringACueCountByTheirOwnTimes) {
     // Each pair is pressed a little aside of the press before it, inside the
     // same button, so that its first press cannot make a double click with that;
     // and while the cue of that press holds the program for a second.
-    Digit(0);
-    ASSERT_EQ(Shows(wrong, layout::kFeedbackArea), "") << "the first wrong digit brought no cue";
+    ASSERT_EQ(ShowsAfter([&] { Digit(0); }, wrong, layout::kFeedbackArea, 5000), "")
+        << "the first wrong digit brought no cue";
     ASSERT_TRUE(Xdo("mousemove_relative 8 0 click 1 sleep 0.8 click 1"));
     wait_for_cues(3);
-    Digit(0);
-    ASSERT_EQ(Shows(wrong, layout::kFeedbackArea), "") << "the fourth wrong digit brought no cue";
+    ASSERT_EQ(ShowsAfter([&] { Digit(0); }, wrong, layout::kFeedbackArea, 5000), "")
+        << "the fourth wrong digit brought no cue";
     ASSERT_TRUE(Xdo("mousemove_relative 8 0 click --repeat 2 --delay 80 1"));
     wait_for_cues(5);
     ClickAt(MiddleOf(layout::kClose));

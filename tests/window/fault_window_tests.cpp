@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "assets/library_file.h"
 #include "exercise/layout.h"
 #include "menu/menu_layout.h"
 #include "real_program.h"
@@ -46,10 +47,18 @@ protected:
 
     void PlayAndTypeAWrongDigit() {
         ClickAt(MiddleOf(menu_layout::kPlay));
-        // The problem comes a tenth of a second after the screen.
-        std::this_thread::sleep_for(800ms);
+        const platform::Bitmap background = LoadLibraryPicture("Imagefonplus", platform::DrawMode::Opaque).Pixels();
+        ASSERT_EQ(Shows(background, layout::DigitButton(0)), "") << "the exercise screen did not come";
+        // The problem comes a moment after the screen, drawn with the panels it
+        // is counted in; a digit before it is no answer and brings no cue.
+        const platform::Rect panels = platform::Rect::FromSize(layout::kPanelsAt.x, layout::kPanelsAt.y,
+                                                               FormImagePanels().Width(), FormImagePanels().Height());
+        ASSERT_TRUE(WaitUntil([&] { return !Shows(background, panels, 0).empty(); }, 10s)) << "no problem came";
         // No first number is 0.
         ClickAt(MiddleOf(layout::DigitButton(0)));
+    }
+    static platform::Bitmap FormImagePanels() {
+        return LoadLibraryPicture("Img_zapl", platform::DrawMode::Opaque).Pixels();
     }
 
     // The X id of the message box on the screen within `timeout`, or "". The box
@@ -100,7 +109,7 @@ TEST_P(CueFileTest, BringsAMessageBoxOnlyWhenItCannotPlay) {
     } else {
         WriteWav(WrongCue(), c.rate, c.channels);
     }
-    PlayAndTypeAWrongDigit();
+    ASSERT_NO_FATAL_FAILURE(PlayAndTypeAWrongDigit());
     const std::string box = MessageBox(c.box ? 5000ms : 2500ms);
     if (!c.box) {
         EXPECT_EQ(box, "") << "a box came for a cue that can play";
@@ -152,7 +161,7 @@ TEST_P(SignalTest, EndsTheProgramAndTheBoxAlike) {
     Start("countup");  // no sound folder: every cue brings a box
     ASSERT_EQ(MenuShows(ExpectedMenu(1)), "");
     if (c.box) {
-        PlayAndTypeAWrongDigit();
+        ASSERT_NO_FATAL_FAILURE(PlayAndTypeAWrongDigit());
         ASSERT_NE(MessageBox(5000ms), "") << "no message box";
         std::this_thread::sleep_for(300ms);
         ASSERT_EQ(ProcessesOfTheProgram(), 2) << "the box is drawn by a process of its own";
@@ -403,29 +412,35 @@ TEST_F(ScreenDepthTest, MenuShowsInTheScreensOwnColours) {
     // The largest difference per channel that the depth's rounding allows.
     const int block = depth == 8 ? 16 : 1;
     const int tolerance = depth == 8 ? 24 : depth >= 24 ? 1 : 8;
-    std::this_thread::sleep_for(1s);
-    const Shot shot = ScreenShot();
     int worst = 0;
     std::string where;
-    for (int by = 0; by + block <= expected.Height(); by += block)
-        for (int bx = 0; bx + block <= expected.Width(); bx += block) {
-            int seen[3] = {0, 0, 0};
-            int want[3] = {0, 0, 0};
-            for (int y = by; y < by + block; ++y)
-                for (int x = bx; x < bx + block; ++x) {
-                    const platform::Color s = shot.At(menu_at_.x + x, menu_at_.y + y);
-                    const platform::Color w = expected.Pixel(x, y);
-                    seen[0] += s.r, seen[1] += s.g, seen[2] += s.b;
-                    want[0] += w.r, want[1] += w.g, want[2] += w.b;
+    // Until the menu is drawn, or its colours stay off for longer than a paint takes.
+    WaitUntil(
+        [&] {
+            const Shot shot = ScreenShot();
+            worst = 0;
+            for (int by = 0; by + block <= expected.Height(); by += block)
+                for (int bx = 0; bx + block <= expected.Width(); bx += block) {
+                    int seen[3] = {0, 0, 0};
+                    int want[3] = {0, 0, 0};
+                    for (int y = by; y < by + block; ++y)
+                        for (int x = bx; x < bx + block; ++x) {
+                            const platform::Color s = shot.At(menu_at_.x + x, menu_at_.y + y);
+                            const platform::Color w = expected.Pixel(x, y);
+                            seen[0] += s.r, seen[1] += s.g, seen[2] += s.b;
+                            want[0] += w.r, want[1] += w.g, want[2] += w.b;
+                        }
+                    for (int ch = 0; ch < 3; ++ch) {
+                        const int difference = std::abs(seen[ch] - want[ch]) / (block * block);
+                        if (difference > worst) {
+                            worst = difference;
+                            where = "(" + std::to_string(bx) + ", " + std::to_string(by) + ")";
+                        }
+                    }
                 }
-            for (int ch = 0; ch < 3; ++ch) {
-                const int difference = std::abs(seen[ch] - want[ch]) / (block * block);
-                if (difference > worst) {
-                    worst = difference;
-                    where = "(" + std::to_string(bx) + ", " + std::to_string(by) + ")";
-                }
-            }
-        }
+            return worst <= tolerance;
+        },
+        5s);
     RecordProperty("worst_difference", worst);
     EXPECT_LE(worst, tolerance) << "depth " << depth << ": a channel is off by " << worst << " at " << where;
     ClickAt(MiddleOf(menu_layout::kExit));

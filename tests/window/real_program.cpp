@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -71,8 +72,23 @@ std::string FirstMismatch(const Shot& shot, Point origin, const platform::Bitmap
     return {};
 }
 
-std::string FirstScaledMismatch(const Shot& shot, const platform::Presentation& view, const platform::Bitmap& expected,
-                                std::optional<Rect> area) {
+namespace {
+
+// The screen as the program must show `expected` scaled as `view` shows it:
+// its own scaling, made once for all the looks at the screen.
+struct ScaledExpectation {
+    platform::Bitmap pixels;  // the scaled picture, its (0, 0) at the picture's corner
+    Rect part;                // what is compared, in the scaled picture
+    Rect picture;             // where the screen shows the picture
+    // The screen pixels compared.
+    Rect OnScreen() const {
+        return Rect{picture.left + part.left, picture.top + part.top, picture.left + part.right,
+                    picture.top + part.bottom};
+    }
+};
+
+ScaledExpectation ScaleExpectation(const platform::Presentation& view, const platform::Bitmap& expected,
+                                   std::optional<Rect> area) {
     // The program's own scaling of the expected screen, placed where the
     // window shows it; near the edges of `area` the filter also reads what lies
     // outside it, which the expectation need not describe, so those are left out.
@@ -84,21 +100,32 @@ std::string FirstScaledMismatch(const Shot& shot, const platform::Presentation& 
     scaled.Update(expected, expected.Bounds());
     const Rect whole = area.value_or(expected.Bounds()).Intersect(expected.Bounds());
     const Rect inner = area ? Rect{whole.left + 2, whole.top + 2, whole.right - 2, whole.bottom - 2} : whole;
-    const Rect part = own.ToPhysical(inner);
-    const Rect picture = view.Picture();
+    return ScaledExpectation{scaled.Pixels(), own.ToPhysical(inner), view.Picture()};
+}
+
+std::string FirstScaledMismatch(const Shot& shot, const ScaledExpectation& want) {
+    const Rect& part = want.part;
+    const Rect& picture = want.picture;
     for (int y = part.top; y < part.bottom; ++y)
         for (int x = part.left; x < part.right; ++x) {
             const platform::Color seen = shot.At(picture.left + x, picture.top + y);
-            const platform::Color want = scaled.Pixels().Pixel(x, y);
-            if (seen != want) {
+            const platform::Color wanted = want.pixels.Pixel(x, y);
+            if (seen != wanted) {
                 std::ostringstream out;
                 out << "scaled pixel (" << x << ", " << y << ") of the picture at (" << picture.left << ", "
                     << picture.top << ") shows " << int(seen.r) << "," << int(seen.g) << "," << int(seen.b)
-                    << ", expected " << int(want.r) << "," << int(want.g) << "," << int(want.b);
+                    << ", expected " << int(wanted.r) << "," << int(wanted.g) << "," << int(wanted.b);
                 return out.str();
             }
         }
     return {};
+}
+
+}  // namespace
+
+std::string FirstScaledMismatch(const Shot& shot, const platform::Presentation& view, const platform::Bitmap& expected,
+                                std::optional<Rect> area) {
+    return FirstScaledMismatch(shot, ScaleExpectation(view, expected, area));
 }
 
 std::optional<Geometry> WindowGeometry(unsigned long id) {
@@ -158,19 +185,20 @@ void RealProgramTest::ExpectFullScreen() {
 }
 
 std::string RealProgramTest::WindowFollowsView(unsigned long id, int timeout_ms) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
     std::string last = "no such window";
-    do {
-        if (const std::optional<Geometry> g = WindowGeometry(id)) {
-            if (g->place == window_at_ && g->size == view_.window) return {};
+    const bool follows = WaitUntil(
+        [&] {
+            const std::optional<Geometry> g = WindowGeometry(id);
+            if (!g) return false;
+            if (g->place == window_at_ && g->size == view_.window) return true;
             last = std::to_string(g->size.width) + " x " + std::to_string(g->size.height) + " at (" +
                    std::to_string(g->place.x) + ", " + std::to_string(g->place.y) + "), expected " +
                    std::to_string(view_.window.width) + " x " + std::to_string(view_.window.height) + " at (" +
                    std::to_string(window_at_.x) + ", " + std::to_string(window_at_.y) + ")";
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    } while (std::chrono::steady_clock::now() < until);
-    return last;
+            return false;
+        },
+        std::chrono::milliseconds(timeout_ms));
+    return follows ? std::string() : last;
 }
 
 Point RealProgramTest::OnScreen(Point p) const {
@@ -254,17 +282,56 @@ std::optional<int> RealProgramTest::WaitExit(int timeout_ms) {
     return std::nullopt;
 }
 
+std::function<std::string()> RealProgramTest::Looker(const platform::Bitmap& expected, std::optional<Rect> area) const {
+    // Only the part compared is read from the screen, and the scaled
+    // expectation is made once: on a loaded machine a look at a whole 4K
+    // screen took seconds, and a wait ran out on the test's own work.
+    if (view_.scale.IsOne() && view_.window == Size{800, 600}) {
+        const Rect part = area.value_or(expected.Bounds()).Intersect(expected.Bounds());
+        const Rect seen{menu_at_.x + part.left, menu_at_.y + part.top, menu_at_.x + part.right,
+                        menu_at_.y + part.bottom};
+        return [seen, at = menu_at_, expected, area] { return FirstMismatch(ScreenShot(seen), at, expected, area); };
+    }
+    return [scaled = ScaleExpectation(view_, expected, area)] {
+        return FirstScaledMismatch(ScreenShot(scaled.OnScreen()), scaled);
+    };
+}
+
 std::string RealProgramTest::Shows(const platform::Bitmap& expected, std::optional<Rect> area, int timeout_ms) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    const std::function<std::string()> look = Looker(expected, area);
     std::string mismatch;
-    do {
-        mismatch = view_.scale.IsOne() && view_.window == Size{800, 600}
-                       ? FirstMismatch(ScreenShot(), menu_at_, expected, area)
-                       : FirstScaledMismatch(ScreenShot(), view_, expected, area);
-        if (mismatch.empty()) return {};
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    } while (std::chrono::steady_clock::now() < until);
+    WaitUntil(
+        [&] {
+            mismatch = look();
+            return mismatch.empty();
+        },
+        std::chrono::milliseconds(timeout_ms));
     return mismatch;
+}
+
+std::string RealProgramTest::ShowsAfter(const std::function<void()>& act, const platform::Bitmap& expected,
+                                        std::optional<Rect> area, int timeout_ms) {
+    const std::function<std::string()> look = Looker(expected, area);
+    std::atomic<bool> seen{false};
+    std::atomic<bool> stop{false};
+    std::string mismatch = "no look at the screen";
+    // Watching from before the act: a picture shown for less than a second
+    // may come and go while the act's own tool (xdotool) is still ending.
+    std::thread watcher([&] {
+        while (!stop) {
+            mismatch = look();
+            if (mismatch.empty()) {
+                seen = true;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    act();
+    WaitUntil([&] { return seen.load(); }, std::chrono::milliseconds(timeout_ms));
+    stop = true;
+    watcher.join();
+    return seen ? std::string() : mismatch;
 }
 
 void RealProgramTest::ClickAt(Point client) {

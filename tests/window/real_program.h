@@ -22,6 +22,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,6 +79,14 @@ protected:
     // centred place, shows `expected` within `area`; the last mismatch otherwise.
     std::string Shows(const platform::Bitmap& expected, std::optional<platform::Rect> area = std::nullopt,
                       int timeout_ms = 5000);
+    // Whether the screen shows `expected` within `area` at least once from
+    // just before `act` until `timeout_ms` after it: for what shows only a
+    // moment, such as a feedback picture during its cue.
+    std::string ShowsAfter(const std::function<void()>& act, const platform::Bitmap& expected,
+                           std::optional<platform::Rect> area, int timeout_ms);
+    // One look at whether the screen shows `expected` within `area`: the
+    // first mismatch, or empty.
+    std::function<std::string()> Looker(const platform::Bitmap& expected, std::optional<platform::Rect> area) const;
     std::string MenuShows(const platform::Bitmap& expected, int timeout_ms = 5000) {
         return Shows(expected, std::nullopt, timeout_ms);
     }
@@ -103,6 +112,8 @@ protected:
         const platform::Point at = OnScreen(p);
         return shot.At(at.x, at.y);
     }
+    // The part of the screen that shows the logical rectangle `r` of the screens.
+    Shot ScreenShotOf(const platform::Rect& r) const { return ScreenShot(view_.ToPhysical(r)); }
     // The sound folder the started program plays its cues from.
     static std::filesystem::path SoundFolder();
 

@@ -2,10 +2,14 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -38,11 +42,14 @@ std::string TempPath(const std::string& name) { return "/tmp/countup-" + std::to
 
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
     const auto until = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= until) return false;
+    for (;;) {
+        // The last look begins once the time is up: a look that itself takes
+        // long on a busy machine must not eat the time the program was given.
+        const bool last = std::chrono::steady_clock::now() >= until;
+        if (done()) return true;
+        if (last) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    return true;
 }
 
 bool Xdo(const std::string& arguments) { return Shell("xdotool " + arguments) == 0; }
@@ -75,7 +82,11 @@ std::string NetWmState(unsigned long window_id) {
 }
 
 platform::Color Shot::At(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
+    if (x < left || y < top || x >= left + width || y >= top + height) {
+        throw std::out_of_range("screen point (" + std::to_string(x) + ", " + std::to_string(y) +
+                                ") lies outside the shot");
+    }
+    const std::size_t i = (static_cast<std::size_t>(y - top) * width + (x - left)) * 3;
     return platform::Color{rgb[i], rgb[i + 1], rgb[i + 2]};
 }
 
@@ -97,34 +108,98 @@ Shot ReadShot(const std::string& ppm_path) {
 
 namespace {
 
-// The screen read straight from the X server where its pixels are 24-bit
-// colour in 32-bit words: a 3840 x 2160 screen in milliseconds, where import
-// takes seconds and a one-second cue would pass unseen. Nothing for other screens.
-std::optional<Shot> DirectShot() {
+// An X error while a shared segment is attached (a server that cannot reach
+// this process's memory) is noted here instead of ending the test.
+bool shm_failed = false;
+int NoteShmError(Display*, XErrorEvent*) {
+    shm_failed = true;
+    return 0;
+}
+
+// The part through a shared memory segment: the server writes the pixels
+// straight into it, where over the socket a 4K screen is copied twice and
+// takes seconds on a busy machine. Null where the server cannot share.
+XImage* SharedImage(Display* display, Window root, Visual* visual, const platform::Rect& r, XShmSegmentInfo& segment) {
+    if (XShmQueryExtension(display) == False) return nullptr;
+    XImage* image = XShmCreateImage(display, visual, 24, ZPixmap, nullptr, &segment, static_cast<unsigned>(r.Width()),
+                                    static_cast<unsigned>(r.Height()));
+    if (image == nullptr) return nullptr;
+    segment.shmid =
+        shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * image->height, IPC_CREAT | 0600);
+    if (segment.shmid < 0) {
+        XDestroyImage(image);
+        return nullptr;
+    }
+    segment.shmaddr = image->data = static_cast<char*>(shmat(segment.shmid, nullptr, 0));
+    // Marked for removal at once: the segment goes with the last detach, even if the test dies.
+    shmctl(segment.shmid, IPC_RMID, nullptr);
+    if (segment.shmaddr == reinterpret_cast<char*>(-1)) {
+        image->data = nullptr;
+        XDestroyImage(image);
+        return nullptr;
+    }
+    segment.readOnly = False;
+    shm_failed = false;
+    XErrorHandler previous = XSetErrorHandler(NoteShmError);
+    bool attached = XShmAttach(display, &segment) != False;
+    XSync(display, False);
+    attached = attached && !shm_failed;
+    const bool got = attached && XShmGetImage(display, root, image, r.left, r.top, AllPlanes) != False;
+    if (attached && !got) XShmDetach(display, &segment);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    if (!got) {
+        shmdt(segment.shmaddr);
+        image->data = nullptr;
+        XDestroyImage(image);
+        return nullptr;
+    }
+    return image;
+}
+
+// The part read straight from the X server where its pixels are 24-bit
+// colour in 32-bit words, in milliseconds where import takes seconds and a
+// one-second cue would pass unseen. Nothing for other screens.
+std::optional<Shot> DirectShot(std::optional<platform::Rect> part) {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) return std::nullopt;
     std::optional<Shot> shot;
     const int screen = DefaultScreen(display);
     const Window root = RootWindow(display, screen);
-    const int width = DisplayWidth(display, screen);
-    const int height = DisplayHeight(display, screen);
-    if (DefaultDepth(display, screen) == 24) {
-        XImage* image = XGetImage(display, root, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
-                                  AllPlanes, ZPixmap);
+    const platform::Rect whole{0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)};
+    const platform::Rect r = part ? part->Intersect(whole) : whole;
+    if (DefaultDepth(display, screen) == 24 && !r.Empty()) {
+        XShmSegmentInfo segment{};
+        XImage* image = SharedImage(display, root, DefaultVisual(display, screen), r, segment);
+        const bool shared = image != nullptr;
+        if (!shared)
+            image = XGetImage(display, root, r.left, r.top, static_cast<unsigned>(r.Width()),
+                              static_cast<unsigned>(r.Height()), AllPlanes, ZPixmap);
         if (image != nullptr && image->bits_per_pixel == 32 && image->red_mask == 0xFF0000 &&
             image->green_mask == 0xFF00 && image->blue_mask == 0xFF) {
             shot.emplace();
-            shot->width = width;
-            shot->height = height;
-            shot->rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+            shot->left = r.left;
+            shot->top = r.top;
+            shot->width = r.Width();
+            shot->height = r.Height();
+            shot->rgb.resize(static_cast<std::size_t>(r.Width()) * static_cast<std::size_t>(r.Height()) * 3);
             std::uint8_t* out = shot->rgb.data();
-            for (int y = 0; y < height; ++y)
-                for (int x = 0; x < width; ++x) {
-                    const unsigned long pixel = XGetPixel(image, x, y);
+            const bool native = image->byte_order == (std::endian::native == std::endian::little ? LSBFirst : MSBFirst);
+            for (int y = 0; y < r.Height(); ++y) {
+                const auto* row = reinterpret_cast<const std::uint32_t*>(image->data + y * image->bytes_per_line);
+                for (int x = 0; x < r.Width(); ++x) {
+                    const unsigned long pixel = native ? row[x] : XGetPixel(image, x, y);
                     *out++ = static_cast<std::uint8_t>(pixel >> 16);
                     *out++ = static_cast<std::uint8_t>(pixel >> 8);
                     *out++ = static_cast<std::uint8_t>(pixel);
                 }
+            }
+        }
+        if (shared) {
+            XShmDetach(display, &segment);
+            XSync(display, False);
+            shmdt(segment.shmaddr);
+            image->data = nullptr;
         }
         if (image != nullptr) XDestroyImage(image);
     }
@@ -132,10 +207,7 @@ std::optional<Shot> DirectShot() {
     return shot;
 }
 
-}  // namespace
-
-Shot ScreenShot() {
-    if (std::optional<Shot> direct = DirectShot()) return std::move(*direct);
+Shot ImportedShot() {
     const std::string ppm = TempPath("shot.ppm");
     const int status = Shell("import -window root -depth 8 ppm:" + ppm);
     struct Remove {
@@ -144,6 +216,19 @@ Shot ScreenShot() {
     } remove{ppm};
     if (status != 0) throw std::runtime_error("import failed");
     return ReadShot(ppm);
+}
+
+}  // namespace
+
+Shot ScreenShot() {
+    if (std::optional<Shot> direct = DirectShot(std::nullopt)) return std::move(*direct);
+    return ImportedShot();
+}
+
+Shot ScreenShot(const platform::Rect& part) {
+    if (std::optional<Shot> direct = DirectShot(part)) return std::move(*direct);
+    // Screens of other depths are small: the whole of it serves any part.
+    return ImportedShot();
 }
 
 }  // namespace window_test
