@@ -173,9 +173,10 @@ web() {
   cmake --preset web
   cmake --build --preset web
   # What a browser downloads, as served plainly and as precompressed beside it.
+  # A file that compresses poorly has no copies: it is sent as it is.
   (cd build-web/countup-web && find . -type f ! -name '*.gz' ! -name '*.br' -printf '%P\n' | sort | while read -r f; do
-    printf '  %-38s %9d bytes, %9d gzip, %9d brotli\n' "$f" "$(stat -c %s "$f")" "$(stat -c %s "$f.gz")" \
-      "$(stat -c %s "$f.br")"
+    printf '  %-38s %9d bytes, %9s gzip, %9s brotli\n' "$f" "$(stat -c %s "$f")" \
+      "$(stat -c %s "$f.gz" 2>/dev/null || echo -)" "$(stat -c %s "$f.br" 2>/dev/null || echo -)"
   done)
   echo "Serve it with any static web server, for a try:"
   echo "  python3 -m http.server 8000 --bind 127.0.0.1 --directory build-web/countup-web"
