@@ -471,6 +471,12 @@ TEST_F(ExerciseProgramTest, WithoutItsSoundFolderEachCueSaysSoOnceAndTheExercise
         const unsigned long box = WaitForMessageBox();
         ASSERT_NE(box, 0u) << "no message box for cue " << cue;
         EXPECT_TRUE(Dismiss(box)) << "the box stayed";
+        // Clicks made while a box is up are dropped, and the program waits for
+        // the box's process to end, which can take a while after its window has
+        // gone (a sanitizer's leak check at its exit, for one).
+        EXPECT_TRUE(
+            WaitUntil([&] { return ShellOutput("pgrep -P " + std::to_string(pid_) + " -x countup-box").empty(); }, 30s))
+            << "the box's process did not end";
         // The counters the box covered are painted again, as they were.
         const int a = a_, b = b_;
         WaitUntil(
